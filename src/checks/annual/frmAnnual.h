@@ -1,0 +1,48 @@
+#pragma once
+
+#include "AnnualCheckCalculation.h"
+#include "AppServices.h"
+#include "CalculatorWindow.h"
+
+class DateEdit;
+class NumberEdit;
+class OutputField;
+class QPushButton;
+
+// The Annual check window: a thin layer that keeps AnnualCheckValues in step
+// with the fields, runs calculateAnnualCheck and shows SITE, PAYE and Total.
+class frmAnnual : public CalculatorWindow
+{
+    Q_OBJECT
+public:
+    explicit frmAnnual(const AppServices &services, QWidget *parent = nullptr);
+
+    const AnnualCheckValues &values() const { return m_values; }
+
+    void Calculate();
+
+private:
+    void buildFields();
+    void connectFields();
+    void showValues();
+    void refuseStartDate();
+    void refuseEndDate();
+
+    AppServices m_services;
+    AnnualCheckValues m_values;
+
+    NumberEdit *silgEdit1;
+    NumberEdit *silgEdit2;
+    NumberEdit *silgEdit3;
+    NumberEdit *silgEdit4;
+    NumberEdit *silgEdit5;
+    NumberEdit *silgEdit6;
+    NumberEdit *silgEdit7;
+    NumberEdit *silgEdit8;
+    DateEdit *dtStartDate;
+    DateEdit *dtEndDate;
+    OutputField *numAns[3];
+    QPushButton *cmdOk;
+    QPushButton *cmdCalculate;
+    QPushButton *cmdPrint;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// The refusals shared by the windows that take dates in the tax year.
+namespace datemessages {
+
+inline QString title()
+{
+    return QStringLiteral("Incorrect Date");
+}
+
+inline QString startDateOutOfRange()
+{
+    return QStringLiteral("The date entered is not correct please enter a date between 01/03/2003 and 29/02/2004");
+}
+
+// startDateShown is the start date as its field shows it.
+inline QString endDateOutOfRange(const QString &startDateShown)
+{
+    return QStringLiteral("The date entered is not correct please enter a date between ") + startDateShown
+        + QStringLiteral(" and 29/02/2004");
+}
+
+}  // namespace datemessages

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+
+// Base of the calculator windows shown inside the main window: it closes the
+// frame it sits in, and lets Enter anywhere in the window press the default
+// button (Calculate), as users of these calculators expect.
+class CalculatorWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CalculatorWindow(QWidget *parent = nullptr) : QWidget(parent) {}
+
+    // Closes the window (or the frame around it), which discards its values.
+    void closeWindow();
+
+    // The keyword of this window's page in the help.
+    virtual QString helpKeyword() const { return objectName(); }
+
+protected:
+    void setDefaultButton(QPushButton *button);
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QPushButton *m_defaultButton = nullptr;
+};

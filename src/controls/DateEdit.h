@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QLineEdit>
+
+// A date field shown as dd/mm/yyyy that holds a whole day number. Its allowed
+// range can be narrowed while it is in use. An entry outside the range, or
+// one that is no date at all, is put back to the date the field held and
+// reported through outOfRange, so the window can explain and refocus.
+// The entry is taken when the field is left or Enter is pressed.
+class DateEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit DateEdit(int minimum, int maximum, QWidget *parent = nullptr);
+
+    int value() const { return m_value; }
+    void setValue(int dayNumber);
+
+    int minimum() const { return m_minimum; }
+    int maximum() const { return m_maximum; }
+    void setMinimum(int dayNumber) { m_minimum = dayNumber; }
+    void setMaximum(int dayNumber) { m_maximum = dayNumber; }
+
+    // Takes what the user typed. Returns false when the entry was refused.
+    bool commit();
+
+signals:
+    void valueChanged(int dayNumber);
+    void outOfRange();
+    void focusEntered();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    int m_minimum;
+    int m_maximum;
+    int m_value;
+    bool m_committing = false;
+};

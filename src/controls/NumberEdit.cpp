@@ -1,0 +1,88 @@
+#include "NumberEdit.h"
+
+#include "NumberFormat.h"
+
+#include <QRegularExpression>
+#include <QValidator>
+
+namespace {
+
+// Refuses any text that is not a number within the digit limits, or whose
+// number lies outside the range. Partial entries ("", "-", "12.") pass as
+// intermediate so the user can keep typing.
+class NumberValidator : public QValidator
+{
+public:
+    NumberValidator(int integerDigits, int decimals, double minimum, double maximum, QObject *parent)
+        : QValidator(parent), m_minimum(minimum), m_maximum(maximum)
+    {
+        QString pattern = QStringLiteral("^%1\\d{0,%2}").arg(minimum < 0 ? QStringLiteral("-?") : QString()).arg(integerDigits);
+        if (decimals > 0)
+            pattern += QStringLiteral("(\\.\\d{0,%1})?").arg(decimals);
+        pattern += '$';
+        m_pattern.setPattern(pattern);
+    }
+
+    State validate(QString &input, int &) const override
+    {
+        if (!m_pattern.match(input).hasMatch())
+            return Invalid;
+        if (input.isEmpty() || input == QLatin1String("-") || input == QLatin1String("."))
+            return Intermediate;
+        const double number = input.toDouble();
+        if (number < m_minimum || number > m_maximum)
+            return Invalid;
+        return Acceptable;
+    }
+
+private:
+    QRegularExpression m_pattern;
+    double m_minimum;
+    double m_maximum;
+};
+
+}  // namespace
+
+NumberEdit::NumberEdit(int integerDigits, int decimals, double minimum, double maximum, QWidget *parent)
+    : QLineEdit(parent), m_decimals(decimals), m_minimum(minimum), m_maximum(maximum)
+{
+    setValidator(new NumberValidator(integerDigits, decimals, minimum, maximum, this));
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const int longest = integerDigits + (decimals > 0 ? decimals + 1 : 0) + (minimum < 0 ? 1 : 0);
+    setMaxLength(longest);
+    setText(formatFixed(0, decimals));
+    connect(this, &QLineEdit::textChanged, this, &NumberEdit::takeText);
+}
+
+void NumberEdit::setValue(double value)
+{
+    m_settingValue = true;
+    setText(formatFixed(value, m_decimals));
+    m_settingValue = false;
+    // A value given by the program is held exactly, not as its rounded text.
+    if (m_value != value) {
+        m_value = value;
+        emit valueChanged(m_value);
+    }
+}
+
+void NumberEdit::takeText(const QString &text)
+{
+    if (m_settingValue)
+        return;
+    bool ok = false;
+    double number = text.toDouble(&ok);
+    if (!ok)
+        number = 0;
+    if (number != m_value) {
+        m_value = number;
+        emit valueChanged(m_value);
+    }
+}
+
+void NumberEdit::focusOutEvent(QFocusEvent *event)
+{
+    if (m_tidyOnLeave || text().isEmpty() || text() == QLatin1String("-") || text() == QLatin1String("."))
+        setText(formatFixed(m_value, m_decimals));
+    QLineEdit::focusOutEvent(event);
+}

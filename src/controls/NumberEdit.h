@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QLineEdit>
+
+// An input field for a number with a digit limit, a number of decimals (0 for
+// whole numbers) and a range. A keystroke that would leave the field outside
+// those limits is refused, as the calculators expect; an empty field counts
+// as 0. valueChanged follows every change of the number, typed or set.
+class NumberEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    NumberEdit(int integerDigits, int decimals, double minimum, double maximum, QWidget *parent = nullptr);
+
+    double value() const { return m_value; }
+    void setValue(double value);
+
+    int decimals() const { return m_decimals; }
+    double minimum() const { return m_minimum; }
+    double maximum() const { return m_maximum; }
+
+    // On leaving the field, show the number again in the field's own format
+    // (the amount fields of the weekly and daily checks do this).
+    void setTidyOnLeave(bool tidy) { m_tidyOnLeave = tidy; }
+
+signals:
+    void valueChanged(double value);
+
+protected:
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void takeText(const QString &text);
+
+    int m_decimals;
+    double m_minimum;
+    double m_maximum;
+    double m_value = 0;
+    bool m_tidyOnLeave = false;
+    bool m_settingValue = false;
+};
+
+// Whole numbers: ages, whole-rand amounts, day counts.
+class WholeNumberEdit : public NumberEdit
+{
+    Q_OBJECT
+public:
+    WholeNumberEdit(int digits, double minimum, double maximum, QWidget *parent = nullptr)
+        : NumberEdit(digits, 0, minimum, maximum, parent)
+    {
+    }
+};
+
+// Amounts and rates with a fixed number of decimals.
+class DecimalEdit : public NumberEdit
+{
+    Q_OBJECT
+public:
+    DecimalEdit(int integerDigits, int decimals, double minimum, double maximum, QWidget *parent = nullptr)
+        : NumberEdit(integerDigits, decimals, minimum, maximum, parent)
+    {
+    }
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class Module1;
+class MessageService;
+
+// What a calculator window needs from the application around it. The main
+// window owns the real objects; a test hands in its own (a temporary
+// application folder, a recording message service).
+struct AppServices
+{
+    Module1 *module = nullptr;
+    MessageService *messages = nullptr;
+    QString applicationFolder;
+};

@@ -1,0 +1,43 @@
+#include "CalculatorRegistry.h"
+
+#include "frmAnnual.h"
+
+namespace {
+
+template <typename Window>
+std::function<CalculatorWindow *(const AppServices &)> maker()
+{
+    return [](const AppServices &services) { return new Window(services); };
+}
+
+}  // namespace
+
+std::vector<CalculatorEntry> calculatorEntries()
+{
+    // The four checks open where they were; the others cascade the children.
+    return {
+        {QStringLiteral("frmAnnual"), false, maker<frmAnnual>()},
+        {QStringLiteral("frmMonthly"), false, {}},
+        {QStringLiteral("frmWeekly"), false, {}},
+        {QStringLiteral("frmDaily"), false, {}},
+        {QStringLiteral("frmKovraneMon"), true, {}},
+        {QStringLiteral("frmKovraneAnn"), true, {}},
+        {QStringLiteral("frmVtrMon"), true, {}},
+        {QStringLiteral("frmVtrAnn"), true, {}},
+        {QStringLiteral("frmCompCar"), true, {}},
+        {QStringLiteral("frmCarAll1"), true, {}},
+        {QStringLiteral("frmCarComparison"), true, {}},
+        {QStringLiteral("frmCompHouse"), true, {}},
+    };
+}
+
+const std::vector<QString> &initialiseAllCloseOrder()
+{
+    static const std::vector<QString> order{
+        QStringLiteral("frmAnnual"),     QStringLiteral("frmMonthly"),       QStringLiteral("frmWeekly"),
+        QStringLiteral("frmDaily"),      QStringLiteral("frmCompCar"),       QStringLiteral("frmCarAll1"),
+        QStringLiteral("frmCarComparison"), QStringLiteral("frmCompHouse"), QStringLiteral("frmKovraneMon"),
+        QStringLiteral("frmKovraneAnn"), QStringLiteral("frmVtrMon"),        QStringLiteral("frmVtrAnn"),
+    };
+    return order;
+}

@@ -1,0 +1,146 @@
+#include "MDIForm1.h"
+
+#include "BusyCursor.h"
+#include "CalculatorWindow.h"
+#include "MainMenus.h"
+#include "Module1.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+
+namespace {
+
+// Calculator windows have a fixed border and no maximise button.
+constexpr Qt::WindowFlags kCalculatorFrameFlags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+}  // namespace
+
+MDIForm1::MDIForm1(const AppServices &services, QWidget *parent)
+    : QMainWindow(parent), m_services(services), m_calculators(calculatorEntries()), m_mdiArea(new QMdiArea(this))
+{
+    setObjectName(QStringLiteral("MDIForm1"));
+    setWindowTitle(QStringLiteral("Kovrane 2004"));
+    m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_mdiArea);
+    resize(1000, 720);
+    buildMainMenus(this);
+    connectMenus();
+}
+
+void MDIForm1::connectMenus()
+{
+    auto onTriggered = [this](const char *actionName, auto handler) {
+        if (auto *action = findChild<QAction *>(QString::fromLatin1(actionName)))
+            connect(action, &QAction::triggered, this, handler);
+    };
+    const std::pair<const char *, const char *> calculatorItems[] = {
+        {"mnuKvrMon", "frmKovraneMon"},   {"mnuKvrAnn", "frmKovraneAnn"},
+        {"mnuVtrMon", "frmVtrMon"},       {"mnuVtrAnn", "frmVtrAnn"},
+        {"mnuAnnual", "frmAnnual"},       {"mnuMonthly", "frmMonthly"},
+        {"mnuWeekly", "frmWeekly"},       {"mnuDaily", "frmDaily"},
+        {"mnuCompCar", "frmCompCar"},     {"mnuCarAll1", "frmCarAll1"},
+        {"mnuCarComparison", "frmCarComparison"}, {"mnuCompHouse", "frmCompHouse"},
+    };
+    for (const auto &[item, window] : calculatorItems) {
+        const QString windowName = QString::fromLatin1(window);
+        onTriggered(item, [this, windowName] { showCalculator(windowName); });
+    }
+    onTriggered("mnuNew", [this] { initialiseAll(); });
+    onTriggered("mnuExit", [this] { close(); });
+}
+
+void MDIForm1::centreOnScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+}
+
+void MDIForm1::startUp()
+{
+    centreOnScreen();
+    show();
+    // Let the window draw itself before the rest of start-up.
+    QCoreApplication::processEvents();
+    const QString folder = m_services.applicationFolder;
+    m_services.module->HelpFilePath = folder + QStringLiteral("/kr2004.qhc");
+    {
+        BusyCursor busy;
+        m_services.module->ResetSessionData();
+    }
+    m_services.module->PrintDbPath = folder + QStringLiteral("/Dideroru.mdb");
+    m_services.module->SettingsDbPath = folder + QStringLiteral("/Settings.mdb");
+}
+
+QMdiSubWindow *MDIForm1::frameOf(const QString &windowName) const
+{
+    for (QMdiSubWindow *frame : m_mdiArea->subWindowList()) {
+        if (frame->widget() && frame->widget()->objectName() == windowName)
+            return frame;
+    }
+    return nullptr;
+}
+
+CalculatorWindow *MDIForm1::calculatorWindow(const QString &windowName) const
+{
+    QMdiSubWindow *frame = frameOf(windowName);
+    return frame ? qobject_cast<CalculatorWindow *>(frame->widget()) : nullptr;
+}
+
+void MDIForm1::showCalculator(const QString &windowName)
+{
+    const auto entry = std::find_if(m_calculators.begin(), m_calculators.end(),
+                                    [&](const CalculatorEntry &e) { return e.windowName == windowName; });
+    if (entry == m_calculators.end() || !entry->create)
+        return;
+    BusyCursor busy;
+    QMdiSubWindow *frame = frameOf(windowName);
+    if (!frame) {
+        CalculatorWindow *window = entry->create(m_services);
+        frame = m_mdiArea->addSubWindow(window, kCalculatorFrameFlags);
+        frame->setAttribute(Qt::WA_DeleteOnClose);
+        frame->setWindowIcon(QIcon());
+        frame->adjustSize();
+        frame->setFixedSize(frame->sizeHint());
+    }
+    if (frame->isMinimized())
+        frame->showNormal();
+    frame->show();
+    m_mdiArea->setActiveSubWindow(frame);
+    frame->raise();
+    if (entry->cascadesOnShow)
+        m_mdiArea->cascadeSubWindows();
+}
+
+void MDIForm1::initialiseAll()
+{
+    {
+        BusyCursor busy;
+        m_services.module->ResetSessionData();
+    }
+    for (const QString &windowName : initialiseAllCloseOrder()) {
+        if (QMdiSubWindow *frame = frameOf(windowName))
+            frame->close();
+    }
+}
+
+void MDIForm1::closeEvent(QCloseEvent *event)
+{
+    // Every child runs its own close handling before the program ends.
+    m_mdiArea->closeAllSubWindows();
+    if (!m_mdiArea->subWindowList().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}

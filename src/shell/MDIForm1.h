@@ -1,0 +1,47 @@
+#pragma once
+
+#include "AppServices.h"
+#include "CalculatorRegistry.h"
+
+#include <QMainWindow>
+
+class CalculatorWindow;
+class QMdiArea;
+class QMdiSubWindow;
+
+// The main window: the frame that holds every calculator as a child window
+// and routes the menu commands. It does no calculation of its own.
+class MDIForm1 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit MDIForm1(const AppServices &services, QWidget *parent = nullptr);
+
+    // The load handler: centre and show, fix the paths, reset the run.
+    void startUp();
+
+    // Shows a calculator (creating it when it is not open) with the
+    // hourglass; the salary package, car and house windows then cascade.
+    void showCalculator(const QString &windowName);
+
+    // "Initialise All": reset the shared values, then close the calculators.
+    void initialiseAll();
+
+    // The open calculator of that name, or nullptr.
+    CalculatorWindow *calculatorWindow(const QString &windowName) const;
+
+    QMdiArea *mdiArea() const { return m_mdiArea; }
+    const AppServices &services() const { return m_services; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void connectMenus();
+    void centreOnScreen();
+    QMdiSubWindow *frameOf(const QString &windowName) const;
+
+    AppServices m_services;
+    std::vector<CalculatorEntry> m_calculators;
+    QMdiArea *m_mdiArea;
+};

@@ -1,0 +1,106 @@
+#include "DateEdit.h"
+#include "Module1.h"
+#include "NumberEdit.h"
+#include "OutputField.h"
+#include "RecordingMessageService.h"
+#include "WidgetDriver.h"
+#include "frmAnnual.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AnnualWindowTest : public ::testing::Test
+{
+protected:
+    AnnualWindowTest()
+    {
+        services.module = &module;
+        services.messages = &messages;
+        window = new frmAnnual(services);
+        showActive(window);
+    }
+    ~AnnualWindowTest() override { delete window; }
+
+    QString shown(int index) { return control<OutputField>(window, QStringLiteral("numAns(%1)").arg(index))->text(); }
+
+    Module1 module;
+    RecordingMessageService messages;
+    AppServices services;
+    frmAnnual *window;
+};
+
+TEST_F(AnnualWindowTest, OpensWithDefaultsAndZeroResults)
+{
+    EXPECT_EQ(window->windowTitle(), "Annual");
+    EXPECT_EQ(control<DateEdit>(window, "dtStartDate")->text(), "01/03/2003");
+    EXPECT_EQ(control<DateEdit>(window, "dtEndDate")->text(), "29/02/2004");
+    EXPECT_EQ(control<NumberEdit>(window, "silgEdit1")->text(), "0");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(shown(i), "0.00");
+    EXPECT_EQ(control<QPushButton>(window, "cmdCalculate")->text(), "&Calculate");
+    EXPECT_TRUE(control<QPushButton>(window, "cmdPrint"));
+}
+
+TEST_F(AnnualWindowTest, TypingAndEnterCalculate)
+{
+    typeInto(control<NumberEdit>(window, "silgEdit1"), "40");
+    typeInto(control<NumberEdit>(window, "silgEdit2"), "50000");
+    typeInto(control<NumberEdit>(window, "silgEdit4"), "10000");
+    DateEdit *end = control<DateEdit>(window, "dtEndDate");
+    typeInto(end, "31082003");
+    pressEnter(end);
+    EXPECT_EQ(shown(0), "2714.75");
+    EXPECT_EQ(shown(1), "7107.10");
+    EXPECT_EQ(shown(2), "9821.86");
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(AnnualWindowTest, MedicalAidFieldKeepsWhatWasTyped)
+{
+    typeInto(control<NumberEdit>(window, "silgEdit1"), "64");
+    typeInto(control<NumberEdit>(window, "silgEdit2"), "60000");
+    typeInto(control<NumberEdit>(window, "silgEdit5"), "3000");
+    control<QPushButton>(window, "cmdCalculate")->click();
+    typeInto(control<NumberEdit>(window, "silgEdit1"), "66");
+    control<QPushButton>(window, "cmdCalculate")->click();
+    EXPECT_EQ(control<NumberEdit>(window, "silgEdit5")->text(), "3000");
+    EXPECT_EQ(shown(2), "2300.00");  // the held medical aid is still 0
+}
+
+TEST_F(AnnualWindowTest, StartDateAfterEndDateIsRefused)
+{
+    DateEdit *start = control<DateEdit>(window, "dtStartDate");
+    DateEdit *end = control<DateEdit>(window, "dtEndDate");
+    typeInto(end, "31082003");
+    pressEnter(end);
+    typeInto(start, "01092003");
+    pressEnter(start);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.last().icon, MessageIcon::Error);
+    EXPECT_EQ(messages.last().title, "Incorrect Date");
+    EXPECT_EQ(messages.last().text,
+              "The date entered is not correct please enter a date between 01/03/2003 and 29/02/2004");
+    EXPECT_EQ(start->text(), "01/03/2003");
+    EXPECT_EQ(QApplication::focusWidget(), start);
+}
+
+TEST_F(AnnualWindowTest, EndDateBeforeStartDateNamesTheStartDate)
+{
+    DateEdit *start = control<DateEdit>(window, "dtStartDate");
+    DateEdit *end = control<DateEdit>(window, "dtEndDate");
+    typeInto(start, "01062003");
+    pressEnter(start);
+    typeInto(end, "31052003");
+    pressEnter(end);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.last().text,
+              "The date entered is not correct please enter a date between 01/06/2003 and 29/02/2004");
+    EXPECT_EQ(end->text(), "29/02/2004");
+    EXPECT_EQ(QApplication::focusWidget(), end);
+    EXPECT_EQ(window->values().EndDate, taxrules::TaxYearEnd);
+}
+
+}  // namespace

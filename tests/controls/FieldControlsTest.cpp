@@ -1,0 +1,85 @@
+#include "DateEdit.h"
+#include "NumberEdit.h"
+#include "OutputField.h"
+#include "TaxYear.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+TEST(NumberEdit, RefusesKeystrokesBeyondItsLimits)
+{
+    WholeNumberEdit age(3, 0, 999);
+    age.clear();
+    QTest::keyClicks(&age, "12345");
+    EXPECT_EQ(age.text(), "123");
+    EXPECT_EQ(age.value(), 123);
+    age.clear();
+    QTest::keyClicks(&age, "-5");
+    EXPECT_EQ(age.text(), "5");
+
+    WholeNumberEdit days(1, 0, 7);
+    days.clear();
+    QTest::keyClicks(&days, "9");
+    EXPECT_EQ(days.text(), "");
+    EXPECT_EQ(days.value(), 0);
+
+    DecimalEdit amount(7, 2, 0, 9999999.99);
+    amount.clear();
+    QTest::keyClicks(&amount, "12.345");
+    EXPECT_EQ(amount.text(), "12.34");
+    EXPECT_DOUBLE_EQ(amount.value(), 12.34);
+}
+
+TEST(NumberEdit, AllowsNegativesOnlyWhenTheRangeDoes)
+{
+    WholeNumberEdit rand(8, -99999999, 99999999);
+    rand.clear();
+    QTest::keyClicks(&rand, "-250");
+    EXPECT_EQ(rand.value(), -250);
+}
+
+TEST(NumberEdit, EmitsEachChangeAndTidiesOnLeaving)
+{
+    DecimalEdit amount(7, 2, 0, 9999999.99);
+    amount.setTidyOnLeave(true);
+    QSignalSpy changes(&amount, &NumberEdit::valueChanged);
+    amount.clear();
+    QTest::keyClicks(&amount, "5.5");
+    EXPECT_EQ(changes.count(), 2);  // 5, then 5.5 ("5." is still 5)
+    QFocusEvent leave(QEvent::FocusOut);
+    QCoreApplication::sendEvent(&amount, &leave);
+    EXPECT_EQ(amount.text(), "5.50");
+    amount.setValue(1.0 / 3);
+    EXPECT_EQ(amount.value(), 1.0 / 3);  // held exactly, shown rounded
+    EXPECT_EQ(amount.text(), "0.33");
+}
+
+TEST(DateEdit, TakesDatesInRangeAndPutsBackTheRest)
+{
+    DateEdit date(taxrules::TaxYearStart, taxrules::TaxYearEnd);
+    QSignalSpy changes(&date, &DateEdit::valueChanged);
+    QSignalSpy refusals(&date, &DateEdit::outOfRange);
+    date.setText("15/06/2003");
+    EXPECT_TRUE(date.commit());
+    EXPECT_EQ(taxrules::dayNumberText(date.value()), "15/06/2003");
+    date.setMaximum(date.value());
+    for (const char *refused : {"16/06/2003", "28/02/2003", "31/06/2003"}) {
+        date.setText(refused);
+        EXPECT_FALSE(date.commit()) << refused;
+        EXPECT_EQ(date.text(), "15/06/2003");
+    }
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(refusals.count(), 3);
+}
+
+TEST(OutputField, ShowsTwoDecimalsAndStaysSelectable)
+{
+    OutputField field;
+    field.setValue(2685.2459016);
+    EXPECT_EQ(field.text(), "2685.25");
+    EXPECT_TRUE(field.isReadOnly());
+    field.selectAll();
+    EXPECT_EQ(field.selectedText(), "2685.25");
+}
