@@ -4,6 +4,7 @@
 
 class Module1;
 class MessageService;
+class QPrinter;
 
 // What a calculator window needs from the application around it. The main
 // window owns the real objects; a test hands in its own (a temporary
@@ -13,4 +14,6 @@ struct AppServices
     Module1 *module = nullptr;
     MessageService *messages = nullptr;
     QString applicationFolder;
+    // The one printer that direct prints go to and that printer set-up changes.
+    QPrinter *printer = nullptr;
 };

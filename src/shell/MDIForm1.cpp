@@ -22,8 +22,13 @@ constexpr Qt::WindowFlags kCalculatorFrameFlags = Qt::SubWindow | Qt::CustomizeW
 }  // namespace
 
 MDIForm1::MDIForm1(const AppServices &services, QWidget *parent)
-    : QMainWindow(parent), m_services(services), m_calculators(calculatorEntries()), m_mdiArea(new QMdiArea(this))
+    : QMainWindow(parent),
+      m_printer(QPrinter::HighResolution),
+      m_services(services),
+      m_calculators(calculatorEntries()),
+      m_mdiArea(new QMdiArea(this))
 {
+    m_services.printer = &m_printer;
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Kovrane 2004"));
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));

@@ -4,6 +4,7 @@
 #include "CalculatorRegistry.h"
 
 #include <QMainWindow>
+#include <QPrinter>
 
 class CalculatorWindow;
 class QMdiArea;
@@ -41,6 +42,7 @@ private:
     void centreOnScreen();
     QMdiSubWindow *frameOf(const QString &windowName) const;
 
+    QPrinter m_printer;
     AppServices m_services;
     std::vector<CalculatorEntry> m_calculators;
     QMdiArea *m_mdiArea;
