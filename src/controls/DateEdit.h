@@ -6,7 +6,8 @@
 // range can be narrowed while it is in use. An entry outside the range, or
 // one that is no date at all, is put back to the date the field held and
 // reported through outOfRange, so the window can explain and refocus.
-// The entry is taken when the field is left or Enter is pressed.
+// A complete date in range is taken at once; any other entry is judged when
+// the field is left or Enter is pressed.
 class DateEdit : public QLineEdit
 {
     Q_OBJECT
@@ -35,6 +36,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void takeCompleteEntry();
+
     int m_minimum;
     int m_maximum;
     int m_value;

@@ -58,6 +58,21 @@ TEST_F(AnnualWindowTest, TypingAndEnterCalculate)
     EXPECT_TRUE(messages.messages.empty());
 }
 
+TEST_F(AnnualWindowTest, DatesSetWithoutTheKeyboardAreTakenAndStillKeptInOrder)
+{
+    control<NumberEdit>(window, "silgEdit1")->setText("40");
+    control<NumberEdit>(window, "silgEdit2")->setText("10000");
+    control<DateEdit>(window, "dtEndDate")->setText("31/03/2003");
+    control<QPushButton>(window, "cmdCalculate")->click();
+    EXPECT_EQ(shown(2), "1661.75");
+    control<DateEdit>(window, "dtStartDate")->setText("01/04/2003");  // after the end date
+    control<QPushButton>(window, "cmdCalculate")->click();
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.last().title, "Incorrect Date");
+    EXPECT_EQ(window->values().StartDate, taxrules::TaxYearStart);
+    EXPECT_EQ(shown(2), "1661.75");
+}
+
 TEST_F(AnnualWindowTest, MedicalAidFieldKeepsWhatWasTyped)
 {
     typeInto(control<NumberEdit>(window, "silgEdit1"), "64");

@@ -97,13 +97,22 @@ void frmAnnual::connectFields()
     connect(dtStartDate, &DateEdit::valueChanged, this, [this](int day) { m_values.StartDate = day; });
     connect(dtEndDate, &DateEdit::valueChanged, this, [this](int day) { m_values.EndDate = day; });
 
-    // Each date field may not pass the other one.
-    connect(dtStartDate, &DateEdit::focusEntered, this, [this] { dtStartDate->setMaximum(dtEndDate->value()); });
-    connect(dtEndDate, &DateEdit::focusEntered, this, [this] { dtEndDate->setMinimum(dtStartDate->value()); });
+    // Each date field may not pass the other one: narrowed when a field gets
+    // the focus, and kept so when the other date changes without it.
+    auto narrowStart = [this] { dtStartDate->setMaximum(dtEndDate->value()); };
+    auto narrowEnd = [this] { dtEndDate->setMinimum(dtStartDate->value()); };
+    connect(dtStartDate, &DateEdit::focusEntered, this, narrowStart);
+    connect(dtEndDate, &DateEdit::focusEntered, this, narrowEnd);
+    connect(dtEndDate, &DateEdit::valueChanged, this, narrowStart);
+    connect(dtStartDate, &DateEdit::valueChanged, this, narrowEnd);
     connect(dtStartDate, &DateEdit::outOfRange, this, &frmAnnual::refuseStartDate);
     connect(dtEndDate, &DateEdit::outOfRange, this, &frmAnnual::refuseEndDate);
 
-    connect(cmdCalculate, &QPushButton::clicked, this, &frmAnnual::Calculate);
+    connect(cmdCalculate, &QPushButton::clicked, this, [this] {
+        // A date still being typed is judged first; a refused one stops here.
+        if (dtStartDate->commit() && dtEndDate->commit())
+            Calculate();
+    });
     connect(cmdOk, &QPushButton::clicked, this, &frmAnnual::closeWindow);
 }
 
