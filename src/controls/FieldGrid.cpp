@@ -1,5 +1,6 @@
 #include "FieldGrid.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -32,4 +33,13 @@ void FieldGrid::addBesideLast(QWidget *field, Unit unit)
     if (unit == Rand)
         m_layout->addWidget(randLabel(), row, 3, Qt::AlignRight);
     m_layout->addWidget(field, row, 4);
+}
+
+void FieldGrid::addSeparator()
+{
+    auto *line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    m_layout->addWidget(line, m_row, 0, 1, -1);
+    ++m_row;
 }

@@ -18,6 +18,9 @@ public:
     // Adds a row and returns its caption label.
     QLabel *addRow(const QString &caption, QWidget *field, Unit unit = NoUnit, const QString &suffix = QString());
 
+    // A thin line across the grid, between the inputs and the results.
+    void addSeparator();
+
     // A field placed to the right of the last row's field, with its own "R".
     void addBesideLast(QWidget *field, Unit unit = Rand);
 

@@ -7,6 +7,14 @@ OutputField::OutputField(int decimals, QWidget *parent) : QLineEdit(parent), m_d
     setReadOnly(true);
     setFocusPolicy(Qt::ClickFocus);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Results read as results: bold on the window's own background, so
+    // they never look like a field waiting for input.
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+    QPalette shade = palette();
+    shade.setColor(QPalette::Base, shade.color(QPalette::Window));
+    setPalette(shade);
     setValue(0);
 }
 

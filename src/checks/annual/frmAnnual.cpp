@@ -62,6 +62,7 @@ void frmAnnual::buildFields()
     rows.addRow(QStringLiteral("Allowable R/A contributions"), silgEdit7, FieldGrid::Rand);
     rows.addRow(QStringLiteral("Start date"), dtStartDate);
     rows.addRow(QStringLiteral("End date"), dtEndDate);
+    rows.addSeparator();
     rows.addRow(QStringLiteral("SITE"), numAns[0], FieldGrid::Rand);
     rows.addRow(QStringLiteral("PAYE"), numAns[1], FieldGrid::Rand);
     rows.addRow(QStringLiteral("Total"), numAns[2], FieldGrid::Rand);
