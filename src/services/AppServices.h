@@ -5,6 +5,7 @@
 class Module1;
 class MessageService;
 class QPrinter;
+class ReportControl;
 
 // What a calculator window needs from the application around it. The main
 // window owns the real objects; a test hands in its own (a temporary
@@ -16,4 +17,7 @@ struct AppServices
     QString applicationFolder;
     // The one printer that direct prints go to and that printer set-up changes.
     QPrinter *printer = nullptr;
+    // The main window's report control, which the calculators' print
+    // routines set and run.
+    ReportControl *rptMainPrint = nullptr;
 };

@@ -17,7 +17,9 @@ QString uniqueConnectionName()
 // writing the same file before it gives up and reports.
 constexpr int kBusyTimeoutMs = 3000;
 
-QStringList statementsOf(const QString &script)
+}  // namespace
+
+QStringList sqlStatements(const QString &script)
 {
     QStringList statements;
     QString current;
@@ -36,7 +38,13 @@ QStringList statementsOf(const QString &script)
     return statements;
 }
 
-}  // namespace
+int sqliteResultCode(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    // Extended codes carry the primary one in their low byte.
+    return ok ? (code & 0xff) : 0;
+}
 
 SqliteConnection::SqliteConnection(const QString &path, OpenMode mode, bool createIfMissing)
     : m_name(uniqueConnectionName())
@@ -53,6 +61,7 @@ SqliteConnection::SqliteConnection(const QString &path, OpenMode mode, bool crea
     db.setConnectOptions(options);
     if (!db.open()) {
         m_error = db.lastError().text();
+        m_errorCode = sqliteResultCode(db.lastError());
         return;
     }
     // An unreadable or foreign file opens without complaint; the first read
@@ -60,6 +69,7 @@ SqliteConnection::SqliteConnection(const QString &path, OpenMode mode, bool crea
     QSqlQuery probe(db);
     if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
         m_error = probe.lastError().text();
+        m_errorCode = sqliteResultCode(probe.lastError());
         return;
     }
     m_open = true;
@@ -88,7 +98,7 @@ bool runSqlScript(const QSqlDatabase &database, const QString &script, QString *
         *error = db.lastError().text();
         return false;
     }
-    for (const QString &statement : statementsOf(script)) {
+    for (const QString &statement : sqlStatements(script)) {
         QSqlQuery query(db);
         if (!query.exec(statement)) {
             *error = query.lastError().text();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 // One SQLite connection for the span of one load, save or print, closed and
@@ -20,13 +21,24 @@ public:
 
     bool isOpen() const { return m_open; }
     QString errorText() const { return m_error; }
+    // SQLite's primary result code of the failed open (SQLITE_NOTADB, ...),
+    // or 0 when the reason did not come from SQLite.
+    int errorCode() const { return m_errorCode; }
     QSqlDatabase database() const;
 
 private:
     QString m_name;
     bool m_open = false;
     QString m_error;
+    int m_errorCode = 0;
 };
+
+// SQLite's primary result code behind a Qt SQL error, or 0 when it has none.
+int sqliteResultCode(const QSqlError &error);
+
+// The statements of a script, each ending in ';' at the end of a line,
+// without comment lines.
+QStringList sqlStatements(const QString &script);
 
 // Runs a script of statements, each ending in ';' at the end of a line, in
 // one transaction: either all of it takes effect or none. Returns false with

@@ -2,10 +2,22 @@
 
 #include <QFile>
 
+// The scripts live in kr_stores, a static library: its resources are only
+// registered when something asks for them by name.
+static void registerSchemaResources()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(schemas);
+        return true;
+    }();
+    (void)registered;
+}
+
 namespace {
 
 QString readResource(const QString &name)
 {
+    registerSchemaResources();
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
         return QString();

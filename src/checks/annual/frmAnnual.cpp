@@ -1,5 +1,6 @@
 #include "frmAnnual.h"
 
+#include "AnnualPrintRecord.h"
 #include "DateEdit.h"
 #include "FieldGrid.h"
 #include "DateMessages.h"
@@ -7,6 +8,8 @@
 #include "Named.h"
 #include "NumberEdit.h"
 #include "OutputField.h"
+#include "PrintOut.h"
+#include "PrintPanel.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -79,6 +82,9 @@ void frmAnnual::buildFields()
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);
+
+    // Outside the layout: drawn over the fields when "&Print" shows it.
+    fraPrint = new PrintPanel(QStringLiteral("fraPrint"), this);
 }
 
 void frmAnnual::connectFields()
@@ -111,10 +117,14 @@ void frmAnnual::connectFields()
 
     connect(cmdCalculate, &QPushButton::clicked, this, [this] {
         // A date still being typed is judged first; a refused one stops here.
-        if (dtStartDate->commit() && dtEndDate->commit())
+        if (commitPendingEntries())
             Calculate();
     });
     connect(cmdOk, &QPushButton::clicked, this, &frmAnnual::closeWindow);
+
+    connect(cmdPrint, &QPushButton::clicked, fraPrint, &PrintPanel::showInFront);
+    connect(fraPrint, &PrintPanel::employeeNameChanged, this, [this](const QString &name) { EmployeeName = name; });
+    fraPrint->setPrintRoutine(m_services.module, [this] { AnnualPrint(); });
 }
 
 void frmAnnual::showValues()
@@ -137,6 +147,13 @@ void frmAnnual::Calculate()
     numAns[0]->setValue(m_values.SiteAmount);
     numAns[1]->setValue(m_values.PayeAmount);
     numAns[2]->setValue(m_values.TotalTax);
+}
+
+void frmAnnual::AnnualPrint()
+{
+    printOut(m_services, m_services.rptMainPrint,
+             annualprint::record(m_values, EmployeeName, fraPrint->printLanguage()), annualprint::ReportFile,
+             annualprint::PreviewTitle);
 }
 
 void frmAnnual::refuseStartDate()

@@ -7,6 +7,7 @@
 class DateEdit;
 class NumberEdit;
 class OutputField;
+class PrintPanel;
 class QPushButton;
 
 // The Annual check window: a thin layer that keeps AnnualCheckValues in step
@@ -20,6 +21,13 @@ public:
     const AnnualCheckValues &values() const { return m_values; }
 
     void Calculate();
+
+    // The print routine: the record "IRP5Ann" from the values held now (no
+    // recalculation), then the report Annual.rpt.
+    void AnnualPrint();
+
+    // The name typed in the print panel; empty when the window opens.
+    QString EmployeeName;
 
 private:
     void buildFields();
@@ -45,4 +53,5 @@ private:
     QPushButton *cmdOk;
     QPushButton *cmdCalculate;
     QPushButton *cmdPrint;
+    PrintPanel *fraPrint;
 };

@@ -1,0 +1,130 @@
+#include "PrintPanel.h"
+
+#include "BusyCursor.h"
+#include "Module1.h"
+#include "Named.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kMostNameCharacters = 50;
+
+} // namespace
+
+PrintPanel::PrintPanel(const QString &name, const Options &options, QWidget *window)
+    : QFrame(window)
+    , m_options(options)
+{
+    setObjectName(name);
+    // Opaque and raised, so that it covers the fields behind it.
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(2);
+    setAutoFillBackground(true);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 10, 12, 10);
+    if (options.languages) {
+        m_english = named(new QRadioButton(QStringLiteral("&English print")), QStringLiteral("Option1"));
+        m_afrikaans = named(new QRadioButton(QStringLiteral("&Afrikaans print")), QStringLiteral("Option2"));
+        m_english->setChecked(true);
+        auto *languages = new QHBoxLayout;
+        languages->addWidget(m_english);
+        languages->addWidget(m_afrikaans);
+        languages->addStretch();
+        layout->addLayout(languages);
+    }
+    auto *captions = new QHBoxLayout;
+    captions->addWidget(new QLabel(options.nameCaption));
+    if (!options.limitCaption.isEmpty())
+        captions->addWidget(new QLabel(options.limitCaption));
+    captions->addStretch();
+    layout->addLayout(captions);
+    m_name = named(new QLineEdit, options.nameBoxName);
+    m_name->setMaxLength(kMostNameCharacters);
+    layout->addWidget(m_name);
+
+    m_toPrinter = namedButton(QStringLiteral("P&rint directly to printer"), QStringLiteral("cmdPD"));
+    m_toPreview = namedButton(QStringLiteral("&View/Export report"), QStringLiteral("cmdVR"));
+    m_cancel = namedButton(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"));
+    // One button a row: the panel must fit the narrowest calculator window.
+    layout->addSpacing(4);
+    for (QPushButton *button : {m_toPrinter, m_toPreview, m_cancel})
+        layout->addWidget(button);
+
+    connect(m_name, &QLineEdit::textChanged, this, &PrintPanel::employeeNameChanged);
+    connect(m_toPrinter, &QPushButton::clicked, this, [this] { dispatch(1); });
+    connect(m_toPreview, &QPushButton::clicked, this, [this] { dispatch(0); });
+    connect(m_cancel, &QPushButton::clicked, this, &QWidget::hide);
+
+    hide();
+}
+
+void PrintPanel::setPrintRoutine(Module1 *module, std::function<void()> routine)
+{
+    m_module = module;
+    m_routine = std::move(routine);
+}
+
+QString PrintPanel::employeeName() const
+{
+    return m_name->text();
+}
+
+void PrintPanel::showInFront()
+{
+    if (QWidget *window = parentWidget()) {
+        // Across the window with a small inset, in the middle of its height.
+        constexpr int inset = 8;
+        const int width = qMax(window->width() - 2 * inset, qMin(sizeHint().width(), window->width()));
+        const int height
+            = qMin(heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height(), window->height());
+        setGeometry((window->width() - width) / 2, (window->height() - height) / 2, width, height);
+    } else {
+        adjustSize();
+    }
+    show();
+    raise();
+    m_name->setFocus(Qt::OtherFocusReason);
+    m_name->selectAll();
+}
+
+void PrintPanel::dispatch(qint16 destination)
+{
+    if (m_module)
+        m_module->PrintDestination = destination;
+    {
+        BusyCursor busy;
+        if (m_options.languages)
+            m_printLanguage = m_afrikaans->isChecked() ? 1 : 0;
+        if (m_routine)
+            m_routine();
+    }
+    hide();
+}
+
+void PrintPanel::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter presses the panel's focused button and never reaches the
+        // window's Calculate behind the panel.
+        if (auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget()); button && isAncestorOf(button))
+            button->click();
+        event->accept();
+        return;
+    case Qt::Key_Escape:
+        m_cancel->click();
+        event->accept();
+        return;
+    default:
+        QFrame::keyPressEvent(event);
+    }
+}

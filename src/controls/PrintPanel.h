@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QFrame>
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+
+class Module1;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// The print panel of a calculator window: a frame hidden when the
+// window opens and drawn in front of the window's other controls by the
+// window's "&Print" button. It holds the language options (on the four
+// checks), the name box, "P&rint directly to printer", "&View/Export report"
+// and "&Cancel". The window gives it its name ("fraPrint" on the checks,
+// "Frame1" elsewhere) and its print routine; the panel runs the print
+// dispatch: PrintDestination, hourglass, PrintLanguage, the routine, the
+// default pointer, and the panel hidden again.
+//
+// The typed name stays in the box, and in employeeName(), until the window
+// closes, so the next print from the same window uses it again.
+class PrintPanel : public QFrame
+{
+    Q_OBJECT
+public:
+    struct Options
+    {
+        bool languages = true; // "&English print" / "&Afrikaans print"
+        QString nameCaption = QStringLiteral("Employee name :");
+        QString limitCaption = QStringLiteral("(max.50 chrs.)"); // empty: no such label
+        QString nameBoxName = QStringLiteral("Text1");
+    };
+
+    PrintPanel(const QString &name, const Options &options, QWidget *window);
+    explicit PrintPanel(const QString &name, QWidget *window)
+        : PrintPanel(name, Options(), window)
+    { }
+
+    // The shared destination and the window's print routine, which reads
+    // printLanguage() and employeeName().
+    void setPrintRoutine(Module1 *module, std::function<void()> routine);
+
+    // "&Print": the panel in front of the other controls, the name box ready.
+    void showInFront();
+
+    // EmployeeName: the name box's text.
+    QString employeeName() const;
+    // PrintLanguage as the last dispatch set it: 0 English, 1 Afrikaans.
+    qint16 printLanguage() const { return m_printLanguage; }
+
+    QLineEdit *nameBox() const { return m_name; }
+
+signals:
+    void employeeNameChanged(const QString &name);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void dispatch(qint16 destination);
+
+    Options m_options;
+    Module1 *m_module = nullptr;
+    std::function<void()> m_routine;
+    qint16 m_printLanguage = 0;
+
+    QRadioButton *m_english = nullptr;
+    QRadioButton *m_afrikaans = nullptr;
+    QLineEdit *m_name;
+    QPushButton *m_toPrinter;
+    QPushButton *m_toPreview;
+    QPushButton *m_cancel;
+};

@@ -1,0 +1,37 @@
+#include "PrintOut.h"
+
+#include "Module1.h"
+#include "PrintDataStore.h"
+#include "PrintMessages.h"
+#include "ReportControl.h"
+
+#include <QDir>
+
+bool printOut(const AppServices &services, ReportControl *report, const PrintRecord &record,
+    const QString &reportFileName, const QString &previewTitle)
+{
+    const QString storePath = services.module->PrintDbPath;
+    PrintDataStore store(storePath);
+    QString reason;
+    if (!store.write(record, &reason)) {
+        tellPrintFailure(services.messages,
+            QStringLiteral("The print-out could not be saved in the print-data store:\n%1\n\n"
+                           "Reason: %2.\n\nNothing was printed.")
+                .arg(QDir::toNativeSeparators(storePath), reason));
+        return false;
+    }
+    if (!store.setAsidePath().isEmpty())
+        qWarning("The print-data store was damaged; it was moved to %s and made again.",
+            qPrintable(QDir::toNativeSeparators(store.setAsidePath())));
+    if (!report)
+        return false;
+
+    report->setReportFileName(QDir(services.applicationFolder).filePath(reportFileName));
+    if (services.module->PrintDestination == 0) {
+        report->setWindowTitle(previewTitle);
+        report->setDestination(ReportControl::ToWindow);
+    } else {
+        report->setDestination(ReportControl::ToPrinter);
+    }
+    return report->PrintReport();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "PrintRecord.h"
+
+#include <QString>
+
+// A report file (*.rpt) in the program's own small format:
+//
+//   KR2004 report 1
+//   table: IRP5Ann
+//   title: Annual check
+//   footer: Kovrane 2004
+//   ---
+//   <html> ... {{TypeAM}} ... {{SalNum|money}} ... {{AgeNum|int}} ... </html>
+//
+// The header names the table of the print-data store the report reads, the
+// title (the print job's and the PDF's name) and the footer line of every
+// page; lines starting with '#' are comments. Below "---" stands the page as
+// HTML (the subset QTextDocument lays out). A placeholder {{Field}} or
+// {{Field|hint}} is replaced by that field of the record, always HTML-escaped:
+//   text (default), date  the stored text as it is (dates are stored as text)
+//   money                 two decimals, thousands grouped: 1 234 567.89
+//   int                   a whole number, thousands grouped
+class ReportTemplate
+{
+public:
+    enum class Format { Text, Money, Integer };
+
+    // Reads and checks a report file; false with the reason when it cannot.
+    bool load(const QString &path, QString *reason);
+    // The same from text (a test, or a report compiled in).
+    bool parse(const QString &text, QString *reason);
+
+    QString table() const { return m_table; }
+    QString title() const { return m_title; }
+    QString footer() const { return m_footer; }
+
+    // The page with every placeholder replaced by the record's escaped value.
+    // False with the reason when the report names a field the record lacks.
+    bool fill(const PrintRecord &record, QString *html, QString *reason) const;
+
+    // One field's value as the report shows it, before escaping.
+    static QString formatValue(const QVariant &value, Format format);
+
+private:
+    struct Piece
+    {
+        QString text; // literal HTML, or the field name of a placeholder
+        bool isField = false;
+        Format format = Format::Text;
+    };
+
+    QString m_table;
+    QString m_title;
+    QString m_footer;
+    std::vector<Piece> m_pieces;
+};

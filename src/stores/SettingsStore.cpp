@@ -1,0 +1,234 @@
+#include "SettingsStore.h"
+
+#include "SqliteConnection.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+struct Column
+{
+    const char *name;
+    double SettingsValues::*member;
+    double maximum;
+    bool checkField; // one of the four the Monthly, Weekly and Daily checks use
+};
+
+// The panels take rates of 0 to 100 and a limit of 0 to 999 999 rand; the
+// store holds nothing else, so anything else means the file was tampered with.
+constexpr double kMostPercent = 100;
+constexpr double kMostLimit = 999999;
+
+// In the order the windows read and write them.
+const Column kAllColumns[] = {
+    {"PensionCont", &SettingsValues::EmployeePensionPercent, kMostPercent, false},
+    {"EmployerPenCont", &SettingsValues::EmployerPensionPercent, kMostPercent, false},
+    {"EmployeeUIF", &SettingsValues::EmployeeUIFPercent, kMostPercent, true},
+    {"EmployerUIF", &SettingsValues::EmployerUIFPercent, kMostPercent, true},
+    {"SkillLevy", &SettingsValues::SkillsLevyPercent, kMostPercent, true},
+    {"ProvCont", &SettingsValues::EmployeeProvidentPercent, kMostPercent, false},
+    {"EmployerProvCont", &SettingsValues::EmployerProvidentPercent, kMostPercent, false},
+    {"UIFLimit", &SettingsValues::UIFMonthlyLimit, kMostLimit, true},
+};
+
+std::vector<Column> columnsOf(SettingsFields fields)
+{
+    std::vector<Column> columns;
+    for (const Column &column : kAllColumns) {
+        if (fields == SettingsFields::AllFields || column.checkField)
+            columns.push_back(column);
+    }
+    return columns;
+}
+
+QString quoted(const char *name)
+{
+    return QLatin1Char('"') + QLatin1String(name) + QLatin1Char('"');
+}
+
+// SQLite's primary result codes that a user can do something about.
+enum SqliteCode {
+    Perm = 3,
+    Busy = 5,
+    Locked = 6,
+    ReadOnly = 8,
+    Corrupt = 11,
+    Full = 13,
+    CantOpen = 14,
+    Auth = 23,
+    NotADatabase = 26
+};
+
+QString describe(int code, const QString &driverText)
+{
+    QString plain;
+    switch (code) {
+    case Busy:
+    case Locked:
+        plain = QStringLiteral("another program is saving to the file and it stayed locked");
+        break;
+    case Corrupt:
+    case NotADatabase:
+        plain = QStringLiteral("the file is not a settings database or it is damaged");
+        break;
+    case ReadOnly:
+        plain = QStringLiteral("the file is read-only");
+        break;
+    case CantOpen:
+        plain = QStringLiteral("the file cannot be opened");
+        break;
+    case Perm:
+    case Auth:
+        plain = QStringLiteral("access to the file is denied");
+        break;
+    case Full:
+        plain = QStringLiteral("the disk is full");
+        break;
+    default:
+        return driverText.trimmed();
+    }
+    return plain + QStringLiteral(" (") + driverText.trimmed() + QLatin1Char(')');
+}
+
+QString describe(const QSqlError &error)
+{
+    return describe(sqliteResultCode(error), error.text());
+}
+
+QString connectionFailure(const SqliteConnection &connection)
+{
+    return describe(connection.errorCode(), connection.errorText());
+}
+
+bool hasSetupTable(const QSqlDatabase &db, QString *reason)
+{
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
+    query.addBindValue(QStringLiteral("Setup"));
+    if (!query.exec()) {
+        *reason = describe(query.lastError());
+        return false;
+    }
+    if (!query.next()) {
+        *reason = QStringLiteral("the file holds no table \"Setup\"");
+        return false;
+    }
+    return true;
+}
+
+QString outOfRange(const Column &column, double value)
+{
+    return QStringLiteral("the field \"%1\" holds %2, outside 0 to %3")
+        .arg(QLatin1String(column.name), QString::number(value, 'g', 15), QString::number(column.maximum, 'f', 0));
+}
+
+bool inRange(double value, const Column &column)
+{
+    return std::isfinite(value) && value >= 0 && value <= column.maximum;
+}
+
+} // namespace
+
+bool SettingsStore::load(SettingsFields fields, SettingsValues *values, QString *reason) const
+{
+    SqliteConnection connection(m_path, SqliteConnection::ReadOnly);
+    if (!connection.isOpen()) {
+        *reason = connectionFailure(connection);
+        return false;
+    }
+    const QSqlDatabase db = connection.database();
+    if (!hasSetupTable(db, reason))
+        return false;
+
+    const std::vector<Column> columns = columnsOf(fields);
+    QStringList names;
+    for (const Column &column : columns)
+        names << quoted(column.name);
+    // The first record is the one a direct table read lands on.
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT %1 FROM \"Setup\" ORDER BY rowid LIMIT 1").arg(names.join(", ")))) {
+        *reason = describe(query.lastError());
+        return false;
+    }
+    if (!query.next()) {
+        *reason = QStringLiteral("the table \"Setup\" holds no record");
+        return false;
+    }
+    SettingsValues read = *values;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const QVariant stored = query.value(static_cast<int>(i));
+        bool isNumber = false;
+        const double number = stored.isNull() ? 0 : stored.toDouble(&isNumber);
+        if (!isNumber) {
+            *reason = QStringLiteral("the field \"%1\" holds no number").arg(QLatin1String(columns[i].name));
+            return false;
+        }
+        if (!inRange(number, columns[i])) {
+            *reason = outOfRange(columns[i], number);
+            return false;
+        }
+        read.*columns[i].member = number;
+    }
+    *values = read;
+    return true;
+}
+
+bool SettingsStore::save(SettingsFields fields, const SettingsValues &values, QString *reason) const
+{
+    const std::vector<Column> columns = columnsOf(fields);
+    for (const Column &column : columns) {
+        if (!inRange(values.*column.member, column)) {
+            *reason = outOfRange(column, values.*column.member);
+            return false;
+        }
+    }
+    SqliteConnection connection(m_path, SqliteConnection::ReadWrite);
+    if (!connection.isOpen()) {
+        *reason = connectionFailure(connection);
+        return false;
+    }
+    QSqlDatabase db = connection.database();
+    if (!hasSetupTable(db, reason))
+        return false;
+
+    QStringList assignments;
+    for (const Column &column : columns)
+        assignments << quoted(column.name) + QStringLiteral(" = ?");
+    if (!db.transaction()) {
+        *reason = describe(db.lastError());
+        return false;
+    }
+    bool updated = false;
+    {
+        QSqlQuery query(db);
+        if (!query.prepare(QStringLiteral("UPDATE \"Setup\" SET %1 WHERE rowid = (SELECT min(rowid) FROM \"Setup\")")
+                               .arg(assignments.join(", ")))) {
+            *reason = describe(query.lastError());
+        } else {
+            for (const Column &column : columns)
+                query.addBindValue(values.*column.member);
+            if (!query.exec())
+                *reason = describe(query.lastError());
+            else if (query.numRowsAffected() < 1)
+                *reason = QStringLiteral("the table \"Setup\" holds no record");
+            else
+                updated = true;
+        }
+    }
+    if (!updated) {
+        db.rollback();
+        return false;
+    }
+    if (!db.commit()) {
+        *reason = describe(db.lastError());
+        db.rollback();
+        return false;
+    }
+    return true;
+}

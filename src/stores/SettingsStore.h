@@ -1,0 +1,29 @@
+#pragma once
+
+#include "SettingsValues.h"
+
+#include <QString>
+
+// Settings.mdb: table "Setup" with one record of eight numbers. Every load and
+// save opens the file, works on the table's first record and closes it again;
+// nothing stays open between calls.
+class SettingsStore
+{
+public:
+    explicit SettingsStore(const QString &path)
+        : m_path(path)
+    { }
+
+    const QString &path() const { return m_path; }
+
+    // Reads the chosen fields into *values and leaves its other fields alone.
+    // On failure *values is untouched and *reason says why, in plain words.
+    bool load(SettingsFields fields, SettingsValues *values, QString *reason) const;
+
+    // Writes only the chosen fields, in one transaction, so a failure leaves
+    // the record as it was.
+    bool save(SettingsFields fields, const SettingsValues &values, QString *reason) const;
+
+private:
+    QString m_path;
+};
