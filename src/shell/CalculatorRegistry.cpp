@@ -1,6 +1,9 @@
 #include "CalculatorRegistry.h"
 
 #include "frmAnnual.h"
+#include "frmDaily.h"
+#include "frmMonthly.h"
+#include "frmWeekly.h"
 
 namespace {
 
@@ -17,9 +20,9 @@ std::vector<CalculatorEntry> calculatorEntries()
     // The four checks open where they were; the others cascade the children.
     return {
         {QStringLiteral("frmAnnual"), false, maker<frmAnnual>()},
-        {QStringLiteral("frmMonthly"), false, {}},
-        {QStringLiteral("frmWeekly"), false, {}},
-        {QStringLiteral("frmDaily"), false, {}},
+        {QStringLiteral("frmMonthly"), false, maker<frmMonthly>()},
+        {QStringLiteral("frmWeekly"), false, maker<frmWeekly>()},
+        {QStringLiteral("frmDaily"), false, maker<frmDaily>()},
         {QStringLiteral("frmKovraneMon"), true, {}},
         {QStringLiteral("frmKovraneAnn"), true, {}},
         {QStringLiteral("frmVtrMon"), true, {}},

@@ -22,4 +22,15 @@ inline QString endDateOutOfRange(const QString &startDateShown)
         + QStringLiteral(" and 29/02/2004");
 }
 
+// The Monthly check's Calculate takes a period within one calendar month.
+inline QString notSameMonth()
+{
+    return QStringLiteral("The Start and End dates entered must be for the same Month");
+}
+
+inline QString startAfterEnd()
+{
+    return QStringLiteral("The Start date entered must be before the End date");
+}
+
 }  // namespace datemessages

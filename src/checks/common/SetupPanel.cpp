@@ -1,0 +1,67 @@
+#include "SetupPanel.h"
+
+#include "FieldGrid.h"
+#include "Named.h"
+#include "NumberEdit.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+NumberEdit *percentEdit(const QString &name)
+{
+    return named(new DecimalEdit(3, 3, 0, 100), name);
+}
+
+} // namespace
+
+SetupPanel::SetupPanel(QWidget *window)
+    : QGroupBox(QStringLiteral("Setup"), window)
+{
+    setObjectName(QStringLiteral("Frame3"));
+    // Drawn over the window's fields, so it must not let them show through.
+    setAutoFillBackground(true);
+    numEmpEUIF = percentEdit(QStringLiteral("numEmpEUIF"));
+    numEmpRUIF = percentEdit(QStringLiteral("numEmpRUIF"));
+    numUIFLimit = named(new WholeNumberEdit(6, 0, 999999), QStringLiteral("numUIFLimit"));
+    numSkillPercent = percentEdit(QStringLiteral("numSkillPercent"));
+    cmdSetupOK = namedButton(QStringLiteral("O&K"), QStringLiteral("cmdSetupOK"));
+
+    auto *grid = new QGridLayout;
+    FieldGrid rows(grid);
+    const QString percent = QStringLiteral("%");
+    rows.addRow(QStringLiteral("Employee UIF portion"), numEmpEUIF, FieldGrid::NoUnit, percent);
+    rows.addRow(QStringLiteral("Employer UIF portion"), numEmpRUIF, FieldGrid::NoUnit, percent);
+    rows.addRow(QStringLiteral("UIF monthly limit"), numUIFLimit, FieldGrid::Rand);
+    rows.addRow(QStringLiteral("Skills levy"), numSkillPercent, FieldGrid::NoUnit, percent);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(cmdSetupOK, 0, Qt::AlignHCenter);
+
+    connect(numEmpEUIF, &NumberEdit::valueChanged, this, &SetupPanel::employeeUIFChanged);
+    connect(numEmpRUIF, &NumberEdit::valueChanged, this, &SetupPanel::employerUIFChanged);
+    connect(numUIFLimit, &NumberEdit::valueChanged, this, &SetupPanel::uifLimitChanged);
+    connect(numSkillPercent, &NumberEdit::valueChanged, this, &SetupPanel::skillsLevyChanged);
+    connect(cmdSetupOK, &QPushButton::clicked, this, &SetupPanel::okClicked);
+    hide();
+}
+
+void SetupPanel::showSettings(const SettingsValues &settings)
+{
+    numEmpEUIF->setValue(settings.EmployeeUIFPercent);
+    numEmpRUIF->setValue(settings.EmployerUIFPercent);
+    numUIFLimit->setValue(settings.UIFMonthlyLimit);
+    numSkillPercent->setValue(settings.SkillsLevyPercent);
+}
+
+void SetupPanel::popUp()
+{
+    adjustSize();
+    const QWidget *window = parentWidget();
+    move((window->width() - width()) / 2, (window->height() - height()) / 2);
+    raise();
+    show();
+    numEmpEUIF->setFocus(Qt::OtherFocusReason);
+}
