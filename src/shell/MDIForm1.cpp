@@ -2,8 +2,12 @@
 
 #include "BusyCursor.h"
 #include "CalculatorWindow.h"
+#include "HelpSystem.h"
+#include "HelpWindow.h"
 #include "MainMenus.h"
 #include "Module1.h"
+#include "ReportControl.h"
+#include "ShellCommands.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -29,6 +33,8 @@ MDIForm1::MDIForm1(const AppServices &services, QWidget *parent)
       m_mdiArea(new QMdiArea(this))
 {
     m_services.printer = &m_printer;
+    // The report control the calculators print through.
+    m_services.rptMainPrint = new ReportControl(m_services, this, this);
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Kovrane 2004"));
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
@@ -38,6 +44,13 @@ MDIForm1::MDIForm1(const AppServices &services, QWidget *parent)
     resize(1000, 720);
     buildMainMenus(this);
     connectMenus();
+    m_commands = new ShellCommands(this, m_mdiArea, m_services);
+    m_commands->connectMenus();
+}
+
+void MDIForm1::setEnvironment(ShellEnvironment environment)
+{
+    m_commands->setEnvironment(std::move(environment));
 }
 
 void MDIForm1::connectMenus()
@@ -79,12 +92,14 @@ void MDIForm1::startUp()
     QCoreApplication::processEvents();
     const QString folder = m_services.applicationFolder;
     m_services.module->HelpFilePath = folder + QStringLiteral("/kr2004.qhc");
+    m_commands->help()->setCollectionFile(m_services.module->HelpFilePath);
     {
         BusyCursor busy;
         m_services.module->ResetSessionData();
     }
     m_services.module->PrintDbPath = folder + QStringLiteral("/Dideroru.mdb");
     m_services.module->SettingsDbPath = folder + QStringLiteral("/Settings.mdb");
+    m_commands->showStartUpWindows();
 }
 
 QMdiSubWindow *MDIForm1::frameOf(const QString &windowName) const
@@ -147,5 +162,7 @@ void MDIForm1::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    if (HelpWindow *help = m_commands->help()->window())
+        help->close();
     event->accept();
 }

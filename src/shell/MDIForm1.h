@@ -2,11 +2,13 @@
 
 #include "AppServices.h"
 #include "CalculatorRegistry.h"
+#include "ShellEnvironment.h"
 
 #include <QMainWindow>
 #include <QPrinter>
 
 class CalculatorWindow;
+class ShellCommands;
 class QMdiArea;
 class QMdiSubWindow;
 
@@ -18,7 +20,12 @@ class MDIForm1 : public QMainWindow
 public:
     explicit MDIForm1(const AppServices &services, QWidget *parent = nullptr);
 
-    // The load handler: centre and show, fix the paths, reset the run.
+    // The user's settings, the clock, the calculator program and the printer
+    // dialog; a test hands in its own before startUp().
+    void setEnvironment(ShellEnvironment environment);
+
+    // The load handler: centre and show, fix the paths, reset the run, show
+    // the about box and the help hint when their time has come.
     void startUp();
 
     // Shows a calculator (creating it when it is not open) with the
@@ -33,6 +40,7 @@ public:
 
     QMdiArea *mdiArea() const { return m_mdiArea; }
     const AppServices &services() const { return m_services; }
+    ShellCommands *commands() const { return m_commands; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -46,4 +54,5 @@ private:
     AppServices m_services;
     std::vector<CalculatorEntry> m_calculators;
     QMdiArea *m_mdiArea;
+    ShellCommands *m_commands;
 };

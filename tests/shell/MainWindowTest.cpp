@@ -4,6 +4,7 @@
 #include "NumberEdit.h"
 #include "OutputField.h"
 #include "RecordingMessageService.h"
+#include "ShellTestEnvironment.h"
 #include "WidgetDriver.h"
 
 #include <QMdiArea>
@@ -25,12 +26,16 @@ protected:
         services.module = &module;
         services.messages = &messages;
         services.applicationFolder = folder.path();
+        // No about box and no help hint: these tests are about the rest.
+        environment.saveViewAbout(false);
         mainWindow = new MDIForm1(services);
+        mainWindow->setEnvironment(environment.make());
         mainWindow->startUp();
     }
     ~MainWindowTest() override { delete mainWindow; }
 
     QTemporaryDir folder;
+    ShellTestEnvironment environment;
     Module1 module;
     RecordingMessageService messages;
     AppServices services;

@@ -1,0 +1,90 @@
+#include "frmAbout.h"
+
+#include "ChildFrames.h"
+#include "MessageService.h"
+#include "Named.h"
+#include "StartupPreferenceStore.h"
+#include "VersionText.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QGroupBox *frameAround(QWidget *content, const QString &name)
+{
+    auto *frame = named(new QGroupBox, name);
+    auto *layout = new QVBoxLayout(frame);
+    layout->addWidget(content);
+    return frame;
+}
+
+QLabel *titleLabel()
+{
+    auto *title = named(new QLabel(QStringLiteral("Kovrane 2004")), QStringLiteral("programTitle"));
+    QFont font = title->font();
+    font.setPointSizeF(font.pointSizeF() * 1.6);
+    font.setBold(true);
+    title->setFont(font);
+    return title;
+}
+
+QLabel *warningLabel()
+{
+    auto *warning = named(
+        new QLabel(QStringLiteral("Warning: this program is protected by copyright law. Copying or distributing it, "
+                                  "or any part of it, without the permission of its owner is against the law and "
+                                  "may lead to civil and criminal penalties.")),
+        QStringLiteral("copyrightWarning"));
+    warning->setWordWrap(true);
+    return warning;
+}
+
+} // namespace
+
+frmAbout::frmAbout(std::shared_ptr<StartupPreferenceStore> store, MessageService *messages, QWidget *parent)
+    : QWidget(parent)
+    , m_store(std::move(store))
+    , m_messages(messages)
+    , m_viewAbout(m_store->viewAbout())
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About Kovrane 2004..."));
+
+    auto *version = named(new QLabel(programVersionText()), QStringLiteral("Label1(3)"));
+    Check1 = named(
+        new QCheckBox(QStringLiteral("Do not display this message again on start up")), QStringLiteral("Check1"));
+    // The box says "do not show", the preference says "show".
+    Check1->setChecked(!m_viewAbout);
+    connect(Check1, &QCheckBox::clicked, this, [this](bool ticked) { m_viewAbout = !ticked; });
+    QPushButton *ok = namedButton(QStringLiteral("&OK"), QStringLiteral("Command1"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] { closeFrameOf(this); });
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(titleLabel());
+    layout->addWidget(warningLabel());
+    layout->addWidget(frameAround(version, QStringLiteral("Frame1(1)")));
+    layout->addWidget(frameAround(Check1, QStringLiteral("Frame1(0)")));
+    layout->addLayout(buttons);
+    setFixedWidth(420);
+}
+
+void frmAbout::closeEvent(QCloseEvent *event)
+{
+    if (!m_store->saveViewAbout(m_viewAbout)) {
+        m_messages->report(MessageIcon::Error, applicationTitle(),
+            QStringLiteral("Your choice whether to show the about box at start-up could not be saved in %1.")
+                .arg(QDir::toNativeSeparators(m_store->location())));
+    }
+    QWidget::closeEvent(event);
+}

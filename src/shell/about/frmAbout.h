@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+class MessageService;
+class QCheckBox;
+class StartupPreferenceStore;
+
+// The about box: the program's version, a warning against copying, and the
+// user's choice whether it shows when the program starts. It keeps that
+// choice (ViewAbout) while open and saves it however it is closed.
+class frmAbout : public QWidget
+{
+    Q_OBJECT
+public:
+    frmAbout(std::shared_ptr<StartupPreferenceStore> store, MessageService *messages, QWidget *parent = nullptr);
+
+    bool ViewAbout() const { return m_viewAbout; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    std::shared_ptr<StartupPreferenceStore> m_store;
+    MessageService *m_messages;
+    bool m_viewAbout;
+    QCheckBox *Check1;
+};
