@@ -1,5 +1,7 @@
 #include "CalculatorWindow.h"
 
+#include "DateEdit.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
@@ -11,6 +13,15 @@ void CalculatorWindow::closeWindow()
         frame->close();
     else
         close();
+}
+
+bool CalculatorWindow::commitPendingEntries()
+{
+    for (DateEdit *date : findChildren<DateEdit *>()) {
+        if (!date->commit())
+            return false;
+    }
+    return true;
 }
 
 void CalculatorWindow::setDefaultButton(QPushButton *button)

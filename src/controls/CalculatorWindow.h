@@ -19,6 +19,10 @@ public:
     // The keyword of this window's page in the help.
     virtual QString helpKeyword() const { return objectName(); }
 
+    // Judges every date still being typed in the window, as leaving the
+    // field would. False when one was refused (its message has been shown).
+    bool commitPendingEntries();
+
 protected:
     void setDefaultButton(QPushButton *button);
     void keyPressEvent(QKeyEvent *event) override;

@@ -9,14 +9,18 @@ DateEdit::DateEdit(int minimum, int maximum, QWidget *parent)
 {
     setInputMask(QStringLiteral("00/00/0000;_"));
     setText(taxrules::dayNumberText(m_value));
-    connect(this, &QLineEdit::textChanged, this, &DateEdit::takeCompleteEntry);
+    // Typing over a date passes through other dates on the way; only text
+    // the program puts in is taken at once, typed text when it is committed.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!hasFocus())
+            takeCompleteEntry();
+    });
 }
 
 void DateEdit::takeCompleteEntry()
 {
-    // A whole date inside the range is taken as soon as it stands in the
-    // field, like any other field's value; anything else waits for the
-    // user to leave the field or press Enter, where it is refused.
+    // A whole date inside the range is taken as it stands; anything else
+    // waits for commit(), where it is refused.
     int entered = 0;
     if (!m_committing && taxrules::parseDayNumber(text(), &entered) && entered >= m_minimum && entered <= m_maximum
         && entered != m_value) {

@@ -6,8 +6,9 @@
 // range can be narrowed while it is in use. An entry outside the range, or
 // one that is no date at all, is put back to the date the field held and
 // reported through outOfRange, so the window can explain and refocus.
-// A complete date in range is taken at once; any other entry is judged when
-// the field is left or Enter is pressed.
+// A typed entry is judged when the field is left or Enter is pressed (or a
+// window calls commit() before calculating); a date the program sets while
+// the field has no focus is taken at once.
 class DateEdit : public QLineEdit
 {
     Q_OBJECT

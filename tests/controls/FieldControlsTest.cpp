@@ -2,6 +2,7 @@
 #include "NumberEdit.h"
 #include "OutputField.h"
 #include "TaxYear.h"
+#include "WidgetDriver.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -72,6 +73,19 @@ TEST(DateEdit, TakesDatesInRangeAndPutsBackTheRest)
     }
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(refusals.count(), 3);
+}
+
+TEST(DateEdit, ARefusedTypedEntryGoesBackToTheDateHeldBeforeTyping)
+{
+    DateEdit date(taxrules::TaxYearStart, taxrules::FirstMonthEnd + 30);
+    date.setValue(taxrules::FirstMonthEnd);
+    showActive(&date);
+    QSignalSpy changes(&date, &DateEdit::valueChanged);
+    typeInto(&date, "01052003");  // passes through 01/03/2003 on the way
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_FALSE(date.commit());
+    EXPECT_EQ(date.text(), "31/03/2003");
+    EXPECT_EQ(date.value(), taxrules::FirstMonthEnd);
 }
 
 TEST(OutputField, ShowsTwoDecimalsAndStaysSelectable)
