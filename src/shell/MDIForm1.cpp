@@ -2,10 +2,12 @@
 
 #include "BusyCursor.h"
 #include "CalculatorWindow.h"
+#include "ChildFrames.h"
 #include "HelpSystem.h"
 #include "HelpWindow.h"
 #include "MainMenus.h"
 #include "Module1.h"
+#include "ProgramIcon.h"
 #include "ReportControl.h"
 #include "ShellCommands.h"
 
@@ -37,6 +39,8 @@ MDIForm1::MDIForm1(const AppServices &services, QWidget *parent)
     m_services.rptMainPrint = new ReportControl(m_services, this, this);
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Kovrane 2004"));
+    // Child windows without an icon of their own show this one.
+    setWindowIcon(programIcon());
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -102,18 +106,9 @@ void MDIForm1::startUp()
     m_commands->showStartUpWindows();
 }
 
-QMdiSubWindow *MDIForm1::frameOf(const QString &windowName) const
-{
-    for (QMdiSubWindow *frame : m_mdiArea->subWindowList()) {
-        if (frame->widget() && frame->widget()->objectName() == windowName)
-            return frame;
-    }
-    return nullptr;
-}
-
 CalculatorWindow *MDIForm1::calculatorWindow(const QString &windowName) const
 {
-    QMdiSubWindow *frame = frameOf(windowName);
+    QMdiSubWindow *frame = childFrame(m_mdiArea, windowName);
     return frame ? qobject_cast<CalculatorWindow *>(frame->widget()) : nullptr;
 }
 
@@ -124,14 +119,10 @@ void MDIForm1::showCalculator(const QString &windowName)
     if (entry == m_calculators.end() || !entry->create)
         return;
     BusyCursor busy;
-    QMdiSubWindow *frame = frameOf(windowName);
+    QMdiSubWindow *frame = childFrame(m_mdiArea, windowName);
     if (!frame) {
         CalculatorWindow *window = entry->create(m_services);
-        frame = m_mdiArea->addSubWindow(window, kCalculatorFrameFlags);
-        frame->setAttribute(Qt::WA_DeleteOnClose);
-        frame->setWindowIcon(QIcon());
-        frame->adjustSize();
-        frame->setFixedSize(frame->sizeHint());
+        frame = addFixedChild(m_mdiArea, window, kCalculatorFrameFlags);
     }
     if (frame->isMinimized())
         frame->showNormal();
@@ -149,7 +140,7 @@ void MDIForm1::initialiseAll()
         m_services.module->ResetSessionData();
     }
     for (const QString &windowName : initialiseAllCloseOrder()) {
-        if (QMdiSubWindow *frame = frameOf(windowName))
+        if (QMdiSubWindow *frame = childFrame(m_mdiArea, windowName))
             frame->close();
     }
 }

@@ -48,7 +48,6 @@ protected:
 private:
     void connectMenus();
     void centreOnScreen();
-    QMdiSubWindow *frameOf(const QString &windowName) const;
 
     QPrinter m_printer;
     AppServices m_services;
