@@ -11,7 +11,9 @@ class CalculatorWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CalculatorWindow(QWidget *parent = nullptr) : QWidget(parent) {}
+    explicit CalculatorWindow(QWidget *parent = nullptr)
+        : QWidget(parent)
+    { }
 
     // Closes the window (or the frame around it), which discards its values.
     void closeWindow();

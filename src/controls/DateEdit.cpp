@@ -5,7 +5,10 @@
 #include <QKeyEvent>
 
 DateEdit::DateEdit(int minimum, int maximum, QWidget *parent)
-    : QLineEdit(parent), m_minimum(minimum), m_maximum(maximum), m_value(minimum)
+    : QLineEdit(parent)
+    , m_minimum(minimum)
+    , m_maximum(maximum)
+    , m_value(minimum)
 {
     setInputMask(QStringLiteral("00/00/0000;_"));
     setText(taxrules::dayNumberText(m_value));

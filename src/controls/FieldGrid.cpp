@@ -11,7 +11,7 @@ QLabel *randLabel()
     return new QLabel(QStringLiteral("R"));
 }
 
-}  // namespace
+} // namespace
 
 QLabel *FieldGrid::addRow(const QString &caption, QWidget *field, Unit unit, const QString &suffix)
 {

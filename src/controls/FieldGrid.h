@@ -11,7 +11,9 @@ class QWidget;
 class FieldGrid
 {
 public:
-    explicit FieldGrid(QGridLayout *layout) : m_layout(layout) {}
+    explicit FieldGrid(QGridLayout *layout)
+        : m_layout(layout)
+    { }
 
     enum Unit { NoUnit, Rand };
 

@@ -26,7 +26,7 @@ QMessageBox::Icon boxIcon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
-}  // namespace
+} // namespace
 
 void MessageBoxService::present(MessageIcon icon, const QString &title, const QString &text)
 {
@@ -36,8 +36,8 @@ void MessageBoxService::present(MessageIcon icon, const QString &title, const QS
 
 bool MessageBoxService::ask(const QString &title, const QString &text)
 {
-    return QMessageBox::question(QApplication::activeWindow(), title, text, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Yes)
+    return QMessageBox::question(
+               QApplication::activeWindow(), title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
         == QMessageBox::Yes;
 }
 

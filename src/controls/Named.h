@@ -5,8 +5,7 @@
 
 // Every control carries its name as its objectName, so tests and the help
 // can find it; these keep the window builders short.
-template <typename Widget>
-Widget *named(Widget *widget, const QString &name)
+template <typename Widget> Widget *named(Widget *widget, const QString &name)
 {
     widget->setObjectName(name);
     return widget;

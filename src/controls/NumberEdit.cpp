@@ -14,9 +14,12 @@ class NumberValidator : public QValidator
 {
 public:
     NumberValidator(int integerDigits, int decimals, double minimum, double maximum, QObject *parent)
-        : QValidator(parent), m_minimum(minimum), m_maximum(maximum)
+        : QValidator(parent)
+        , m_minimum(minimum)
+        , m_maximum(maximum)
     {
-        QString pattern = QStringLiteral("^%1\\d{0,%2}").arg(minimum < 0 ? QStringLiteral("-?") : QString()).arg(integerDigits);
+        QString pattern
+            = QStringLiteral("^%1\\d{0,%2}").arg(minimum < 0 ? QStringLiteral("-?") : QString()).arg(integerDigits);
         if (decimals > 0)
             pattern += QStringLiteral("(\\.\\d{0,%1})?").arg(decimals);
         pattern += '$';
@@ -41,10 +44,13 @@ private:
     double m_maximum;
 };
 
-}  // namespace
+} // namespace
 
 NumberEdit::NumberEdit(int integerDigits, int decimals, double minimum, double maximum, QWidget *parent)
-    : QLineEdit(parent), m_decimals(decimals), m_minimum(minimum), m_maximum(maximum)
+    : QLineEdit(parent)
+    , m_decimals(decimals)
+    , m_minimum(minimum)
+    , m_maximum(maximum)
 {
     setValidator(new NumberValidator(integerDigits, decimals, minimum, maximum, this));
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);

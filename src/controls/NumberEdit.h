@@ -47,8 +47,7 @@ class WholeNumberEdit : public NumberEdit
 public:
     WholeNumberEdit(int digits, double minimum, double maximum, QWidget *parent = nullptr)
         : NumberEdit(digits, 0, minimum, maximum, parent)
-    {
-    }
+    { }
 };
 
 // Amounts and rates with a fixed number of decimals.
@@ -58,6 +57,5 @@ class DecimalEdit : public NumberEdit
 public:
     DecimalEdit(int integerDigits, int decimals, double minimum, double maximum, QWidget *parent = nullptr)
         : NumberEdit(integerDigits, decimals, minimum, maximum, parent)
-    {
-    }
+    { }
 };

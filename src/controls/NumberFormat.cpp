@@ -10,7 +10,7 @@ namespace {
 // meaningless to a user anyway.
 constexpr double kLargestShown = 1e15;
 
-}  // namespace
+} // namespace
 
 QString formatFixed(double value, int decimals)
 {

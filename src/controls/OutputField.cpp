@@ -2,7 +2,9 @@
 
 #include "NumberFormat.h"
 
-OutputField::OutputField(int decimals, QWidget *parent) : QLineEdit(parent), m_decimals(decimals)
+OutputField::OutputField(int decimals, QWidget *parent)
+    : QLineEdit(parent)
+    , m_decimals(decimals)
 {
     setReadOnly(true);
     setFocusPolicy(Qt::ClickFocus);

@@ -7,13 +7,12 @@
 
 namespace {
 
-template <typename Window>
-std::function<CalculatorWindow *(const AppServices &)> maker()
+template <typename Window> std::function<CalculatorWindow *(const AppServices &)> maker()
 {
     return [](const AppServices &services) { return new Window(services); };
 }
 
-}  // namespace
+} // namespace
 
 std::vector<CalculatorEntry> calculatorEntries()
 {
@@ -36,11 +35,19 @@ std::vector<CalculatorEntry> calculatorEntries()
 
 const std::vector<QString> &initialiseAllCloseOrder()
 {
-    static const std::vector<QString> order{
-        QStringLiteral("frmAnnual"),     QStringLiteral("frmMonthly"),       QStringLiteral("frmWeekly"),
-        QStringLiteral("frmDaily"),      QStringLiteral("frmCompCar"),       QStringLiteral("frmCarAll1"),
-        QStringLiteral("frmCarComparison"), QStringLiteral("frmCompHouse"), QStringLiteral("frmKovraneMon"),
-        QStringLiteral("frmKovraneAnn"), QStringLiteral("frmVtrMon"),        QStringLiteral("frmVtrAnn"),
+    static const std::vector<QString> order {
+        QStringLiteral("frmAnnual"),
+        QStringLiteral("frmMonthly"),
+        QStringLiteral("frmWeekly"),
+        QStringLiteral("frmDaily"),
+        QStringLiteral("frmCompCar"),
+        QStringLiteral("frmCarAll1"),
+        QStringLiteral("frmCarComparison"),
+        QStringLiteral("frmCompHouse"),
+        QStringLiteral("frmKovraneMon"),
+        QStringLiteral("frmKovraneAnn"),
+        QStringLiteral("frmVtrMon"),
+        QStringLiteral("frmVtrAnn"),
     };
     return order;
 }

@@ -15,7 +15,7 @@ struct CalculatorEntry
 {
     QString windowName;
     bool cascadesOnShow = false;
-    std::function<CalculatorWindow *(const AppServices &)> create;  // empty: not built yet
+    std::function<CalculatorWindow *(const AppServices &)> create; // empty: not built yet
 };
 
 std::vector<CalculatorEntry> calculatorEntries();

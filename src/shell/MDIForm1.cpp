@@ -25,14 +25,14 @@ namespace {
 constexpr Qt::WindowFlags kCalculatorFrameFlags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
     | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
-}  // namespace
+} // namespace
 
 MDIForm1::MDIForm1(const AppServices &services, QWidget *parent)
-    : QMainWindow(parent),
-      m_printer(QPrinter::HighResolution),
-      m_services(services),
-      m_calculators(calculatorEntries()),
-      m_mdiArea(new QMdiArea(this))
+    : QMainWindow(parent)
+    , m_printer(QPrinter::HighResolution)
+    , m_services(services)
+    , m_calculators(calculatorEntries())
+    , m_mdiArea(new QMdiArea(this))
 {
     m_services.printer = &m_printer;
     // The report control the calculators print through.
@@ -64,12 +64,18 @@ void MDIForm1::connectMenus()
             connect(action, &QAction::triggered, this, handler);
     };
     const std::pair<const char *, const char *> calculatorItems[] = {
-        {"mnuKvrMon", "frmKovraneMon"},   {"mnuKvrAnn", "frmKovraneAnn"},
-        {"mnuVtrMon", "frmVtrMon"},       {"mnuVtrAnn", "frmVtrAnn"},
-        {"mnuAnnual", "frmAnnual"},       {"mnuMonthly", "frmMonthly"},
-        {"mnuWeekly", "frmWeekly"},       {"mnuDaily", "frmDaily"},
-        {"mnuCompCar", "frmCompCar"},     {"mnuCarAll1", "frmCarAll1"},
-        {"mnuCarComparison", "frmCarComparison"}, {"mnuCompHouse", "frmCompHouse"},
+        {"mnuKvrMon", "frmKovraneMon"},
+        {"mnuKvrAnn", "frmKovraneAnn"},
+        {"mnuVtrMon", "frmVtrMon"},
+        {"mnuVtrAnn", "frmVtrAnn"},
+        {"mnuAnnual", "frmAnnual"},
+        {"mnuMonthly", "frmMonthly"},
+        {"mnuWeekly", "frmWeekly"},
+        {"mnuDaily", "frmDaily"},
+        {"mnuCompCar", "frmCompCar"},
+        {"mnuCarAll1", "frmCarAll1"},
+        {"mnuCarComparison", "frmCarComparison"},
+        {"mnuCompHouse", "frmCompHouse"},
     };
     for (const auto &[item, window] : calculatorItems) {
         const QString windowName = QString::fromLatin1(window);
@@ -115,7 +121,7 @@ CalculatorWindow *MDIForm1::calculatorWindow(const QString &windowName) const
 void MDIForm1::showCalculator(const QString &windowName)
 {
     const auto entry = std::find_if(m_calculators.begin(), m_calculators.end(),
-                                    [&](const CalculatorEntry &e) { return e.windowName == windowName; });
+        [&](const CalculatorEntry &e) { return e.windowName == windowName; });
     if (entry == m_calculators.end() || !entry->create)
         return;
     BusyCursor busy;

@@ -10,47 +10,42 @@ namespace {
 struct MenuItem
 {
     const char *name;
-    const char *caption;  // empty for a separator
+    const char *caption; // empty for a separator
 };
 
 struct Menu
 {
     const char *name;
     const char *caption;
-    std::initializer_list<MenuItem> items;  // none: the title itself is the command
+    std::initializer_list<MenuItem> items; // none: the title itself is the command
 };
 
 void addItem(QMenu *menu, const MenuItem &item)
 {
     QAction *action = QString::fromLatin1(item.caption).isEmpty() ? menu->addSeparator()
-                                                                   : menu->addAction(QString::fromLatin1(item.caption));
+                                                                  : menu->addAction(QString::fromLatin1(item.caption));
     action->setObjectName(QString::fromLatin1(item.name));
 }
 
-}  // namespace
+} // namespace
 
 void buildMainMenus(QMainWindow *window)
 {
     const Menu menus[] = {
         {"mnuFile", "&File",
-         {{"mnuNew", "&Initialise All"},
-          {"Space1", ""},
-          {"mnuPrinterSet", "&Printer Setup"},
-          {"Space2", ""},
-          {"mnuExit", "E&xit"}}},
+            {{"mnuNew", "&Initialise All"}, {"Space1", ""}, {"mnuPrinterSet", "&Printer Setup"}, {"Space2", ""},
+                {"mnuExit", "E&xit"}}},
         {"mnuKvr", "&Kovrane", {{"mnuKvrMon", "&Monthly"}, {"mnuKvrAnn", "&Annual"}}},
         {"mnuVtr", "Vant&orel", {{"mnuVtrMon", "&Monthly"}, {"mnuVtrAnn", "&Annual"}}},
         {"mnuMirrowen", "&Mirrowens",
-         {{"mnuAnnual", "&Annual"}, {"mnuMonthly", "&Monthly"}, {"mnuWeekly", "&Weekly"}, {"mnuDaily", "&Daily"}}},
+            {{"mnuAnnual", "&Annual"}, {"mnuMonthly", "&Monthly"}, {"mnuWeekly", "&Weekly"}, {"mnuDaily", "&Daily"}}},
         {"mnuCarCalcs", "&Car Calculations",
-         {{"mnuCompCar", "&Company car"}, {"mnuCarAll1", "Car Allowance"}, {"mnuCarComparison", "Car Comparison"}}},
+            {{"mnuCompCar", "&Company car"}, {"mnuCarAll1", "Car Allowance"}, {"mnuCarComparison", "Car Comparison"}}},
         {"mnuCompHouse", "Co&mpany House", {}},
         {"mnuMSCalculator", "&MS-Calculator", {}},
         {"mnuHelp", "&Help",
-         {{"mnuContents", "C&ontents"},
-          {"mnuHelpSearchForHelpOn", "&Search For Help On..."},
-          {"Space3", ""},
-          {"mnuAbout", "&About Kovrane2004..."}}},
+            {{"mnuContents", "C&ontents"}, {"mnuHelpSearchForHelpOn", "&Search For Help On..."}, {"Space3", ""},
+                {"mnuAbout", "&About Kovrane2004..."}}},
     };
     QMenuBar *bar = window->menuBar();
     for (const Menu &menu : menus) {

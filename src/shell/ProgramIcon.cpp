@@ -25,7 +25,7 @@ QPixmap drawIcon(int size)
     return pixmap;
 }
 
-}  // namespace
+} // namespace
 
 QIcon programIcon()
 {

@@ -17,7 +17,7 @@ QString uniqueConnectionName()
 // writing the same file before it gives up and reports.
 constexpr int kBusyTimeoutMs = 3000;
 
-}  // namespace
+} // namespace
 
 QStringList sqlStatements(const QString &script)
 {

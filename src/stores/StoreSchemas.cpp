@@ -24,7 +24,7 @@ QString readResource(const QString &name)
     return QString::fromUtf8(file.readAll());
 }
 
-}  // namespace
+} // namespace
 
 namespace storeschemas {
 
@@ -38,4 +38,4 @@ QString settingsScript()
     return readResource(QStringLiteral(":/schemas/settings_schema.sql"));
 }
 
-}  // namespace storeschemas
+} // namespace storeschemas

@@ -9,4 +9,4 @@ namespace storeschemas {
 QString printDataScript();
 QString settingsScript();
 
-}  // namespace storeschemas
+} // namespace storeschemas

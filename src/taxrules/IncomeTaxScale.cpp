@@ -5,15 +5,16 @@
 namespace taxrules {
 namespace {
 
-struct IncomeTaxBand {
-    double lowerEdge;  // the band applies to incomes above this edge...
+struct IncomeTaxBand
+{
+    double lowerEdge; // the band applies to incomes above this edge...
     double fixedAmount;
     double ratePercent;
 };
 
 // ...and up to the next band's lower edge, inclusive. The first band also
 // takes zero and negative incomes.
-constexpr std::array<IncomeTaxBand, 6> kBands{{
+constexpr std::array<IncomeTaxBand, 6> kBands {{
     {0, 0, 18},
     {70000, 12600, 25},
     {110000, 22600, 30},
@@ -22,7 +23,7 @@ constexpr std::array<IncomeTaxBand, 6> kBands{{
     {255000, 74100, 40},
 }};
 
-}  // namespace
+} // namespace
 
 double incomeTaxBeforeRebates(double x)
 {
@@ -44,4 +45,4 @@ double rebateForAge(qint16 age)
     return rebate;
 }
 
-}  // namespace taxrules
+} // namespace taxrules

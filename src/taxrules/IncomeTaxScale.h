@@ -18,4 +18,4 @@ double incomeTaxBeforeRebates(double annualTaxableIncome);
 // 5400, or 8500 from age 65.
 double rebateForAge(qint16 age);
 
-}  // namespace taxrules
+} // namespace taxrules

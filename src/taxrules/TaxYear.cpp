@@ -11,7 +11,7 @@ const QDate &dayZero()
     return zero;
 }
 
-}  // namespace
+} // namespace
 
 QDate dateFromDayNumber(int dayNumber)
 {
@@ -41,4 +41,4 @@ bool parseDayNumber(const QString &text, int *dayNumber)
     return true;
 }
 
-}  // namespace taxrules
+} // namespace taxrules

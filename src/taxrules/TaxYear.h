@@ -7,10 +7,10 @@
 // in: whole days counted from 30/12/1899 (day 0), so 01/03/2003 is 37681.
 namespace taxrules {
 
-constexpr int TaxYearStart = 37681;   // 01/03/2003
-constexpr int TaxYearEnd = 38046;     // 29/02/2004
-constexpr int FirstMonthEnd = 37711;  // 31/03/2003
-constexpr int DaysInTaxYear = TaxYearEnd - TaxYearStart + 1;  // 366
+constexpr int TaxYearStart = 37681; // 01/03/2003
+constexpr int TaxYearEnd = 38046; // 29/02/2004
+constexpr int FirstMonthEnd = 37711; // 31/03/2003
+constexpr int DaysInTaxYear = TaxYearEnd - TaxYearStart + 1; // 366
 
 QDate dateFromDayNumber(int dayNumber);
 int dayNumberFromDate(const QDate &date);
@@ -22,4 +22,4 @@ QString dayNumberText(int dayNumber);
 // anything that is not a real calendar date.
 bool parseDayNumber(const QString &text, int *dayNumber);
 
-}  // namespace taxrules
+} // namespace taxrules

@@ -77,7 +77,7 @@ TEST(AnnualCheck, MedicalAidStaysClearedUntilTheFieldChanges)
     EXPECT_EQ(v.MedicalAid, 0);
     v.EmployeeAge = 66;
     calculateAnnualCheck(v, module);
-    EXPECT_NEAR(v.TotalTax, 10800 - 8500, 1e-9);  // still no medical aid counted
+    EXPECT_NEAR(v.TotalTax, 10800 - 8500, 1e-9); // still no medical aid counted
 }
 
 TEST(AnnualCheck, LeavesTheIncomeWithoutBonusInTheSharedSlot)
@@ -92,4 +92,4 @@ TEST(AnnualCheck, LeavesTheIncomeWithoutBonusInTheSharedSlot)
     EXPECT_NEAR(module.AnnualTaxableIncome, 50000.0 * 366 / 184, 1e-6);
 }
 
-}  // namespace
+} // namespace

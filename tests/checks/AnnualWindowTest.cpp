@@ -65,7 +65,7 @@ TEST_F(AnnualWindowTest, DatesSetWithoutTheKeyboardAreTakenAndStillKeptInOrder)
     control<DateEdit>(window, "dtEndDate")->setText("31/03/2003");
     control<QPushButton>(window, "cmdCalculate")->click();
     EXPECT_EQ(shown(2), "1661.75");
-    control<DateEdit>(window, "dtStartDate")->setText("01/04/2003");  // after the end date
+    control<DateEdit>(window, "dtStartDate")->setText("01/04/2003"); // after the end date
     control<QPushButton>(window, "cmdCalculate")->click();
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.last().title, "Incorrect Date");
@@ -82,7 +82,7 @@ TEST_F(AnnualWindowTest, MedicalAidFieldKeepsWhatWasTyped)
     typeInto(control<NumberEdit>(window, "silgEdit1"), "66");
     control<QPushButton>(window, "cmdCalculate")->click();
     EXPECT_EQ(control<NumberEdit>(window, "silgEdit5")->text(), "3000");
-    EXPECT_EQ(shown(2), "2300.00");  // the held medical aid is still 0
+    EXPECT_EQ(shown(2), "2300.00"); // the held medical aid is still 0
 }
 
 TEST_F(AnnualWindowTest, StartDateAfterEndDateIsRefused)
@@ -96,8 +96,8 @@ TEST_F(AnnualWindowTest, StartDateAfterEndDateIsRefused)
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.last().icon, MessageIcon::Error);
     EXPECT_EQ(messages.last().title, "Incorrect Date");
-    EXPECT_EQ(messages.last().text,
-              "The date entered is not correct please enter a date between 01/03/2003 and 29/02/2004");
+    EXPECT_EQ(
+        messages.last().text, "The date entered is not correct please enter a date between 01/03/2003 and 29/02/2004");
     EXPECT_EQ(start->text(), "01/03/2003");
     EXPECT_EQ(QApplication::focusWidget(), start);
 }
@@ -111,11 +111,11 @@ TEST_F(AnnualWindowTest, EndDateBeforeStartDateNamesTheStartDate)
     typeInto(end, "31052003");
     pressEnter(end);
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.last().text,
-              "The date entered is not correct please enter a date between 01/06/2003 and 29/02/2004");
+    EXPECT_EQ(
+        messages.last().text, "The date entered is not correct please enter a date between 01/06/2003 and 29/02/2004");
     EXPECT_EQ(end->text(), "29/02/2004");
     EXPECT_EQ(QApplication::focusWidget(), end);
     EXPECT_EQ(window->values().EndDate, taxrules::TaxYearEnd);
 }
 
-}  // namespace
+} // namespace

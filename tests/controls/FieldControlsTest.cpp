@@ -48,12 +48,12 @@ TEST(NumberEdit, EmitsEachChangeAndTidiesOnLeaving)
     QSignalSpy changes(&amount, &NumberEdit::valueChanged);
     amount.clear();
     QTest::keyClicks(&amount, "5.5");
-    EXPECT_EQ(changes.count(), 2);  // 5, then 5.5 ("5." is still 5)
+    EXPECT_EQ(changes.count(), 2); // 5, then 5.5 ("5." is still 5)
     QFocusEvent leave(QEvent::FocusOut);
     QCoreApplication::sendEvent(&amount, &leave);
     EXPECT_EQ(amount.text(), "5.50");
     amount.setValue(1.0 / 3);
-    EXPECT_EQ(amount.value(), 1.0 / 3);  // held exactly, shown rounded
+    EXPECT_EQ(amount.value(), 1.0 / 3); // held exactly, shown rounded
     EXPECT_EQ(amount.text(), "0.33");
 }
 
@@ -81,7 +81,7 @@ TEST(DateEdit, ARefusedTypedEntryGoesBackToTheDateHeldBeforeTyping)
     date.setValue(taxrules::FirstMonthEnd);
     showActive(&date);
     QSignalSpy changes(&date, &DateEdit::valueChanged);
-    typeInto(&date, "01052003");  // passes through 01/03/2003 on the way
+    typeInto(&date, "01052003"); // passes through 01/03/2003 on the way
     EXPECT_EQ(changes.count(), 0);
     EXPECT_FALSE(date.commit());
     EXPECT_EQ(date.text(), "31/03/2003");

@@ -54,8 +54,8 @@ TEST_F(MainWindowTest, HasEveryMenuInOrder)
 {
     EXPECT_EQ(mainWindow->windowTitle(), "Kovrane 2004");
     EXPECT_EQ(captionsOf(mainWindow->menuBar()->actions()),
-              QStringList({"&File", "&Kovrane", "Vant&orel", "&Mirrowens", "&Car Calculations", "Co&mpany House",
-                           "&MS-Calculator", "&Help"}));
+        QStringList({"&File", "&Kovrane", "Vant&orel", "&Mirrowens", "&Car Calculations", "Co&mpany House",
+            "&MS-Calculator", "&Help"}));
     const std::pair<const char *, QStringList> menus[] = {
         {"mnuFile", {"&Initialise All", "-", "&Printer Setup", "-", "E&xit"}},
         {"mnuKvr", {"&Monthly", "&Annual"}},
@@ -67,7 +67,7 @@ TEST_F(MainWindowTest, HasEveryMenuInOrder)
     for (const auto &[name, captions] : menus)
         EXPECT_EQ(captionsOf(control<QMenu>(mainWindow, name)->actions()), captions) << name;
     for (const char *name : {"mnuNew", "Space1", "mnuPrinterSet", "mnuExit", "mnuAnnual", "mnuCompHouse",
-                             "mnuMSCalculator", "mnuAbout", "mnuHelpSearchForHelpOn"})
+             "mnuMSCalculator", "mnuAbout", "mnuHelpSearchForHelpOn"})
         EXPECT_TRUE(mainWindow->findChild<QAction *>(name)) << name;
 }
 
@@ -123,4 +123,4 @@ TEST_F(MainWindowTest, OkClosesTheCheckAndExitClosesEveryChild)
     EXPECT_FALSE(mainWindow->isVisible());
 }
 
-}  // namespace
+} // namespace

@@ -10,8 +10,7 @@
 
 // Small helpers for driving real windows the way a user would: find a
 // control by its name, type into it, press keys, trigger a menu item.
-template <typename T>
-T *control(const QWidget *window, const QString &name)
+template <typename T> T *control(const QWidget *window, const QString &name)
 {
     T *found = window->findChild<T *>(name);
     if (!found)

@@ -27,14 +27,11 @@ TEST_P(IncomeTaxScaleTest, TaxBeforeRebates)
 
 // Each edge belongs to the band below it, and the scale is continuous there.
 INSTANTIATE_TEST_SUITE_P(Bands, IncomeTaxScaleTest,
-                         ::testing::Values(ScaleCase{-1000, -180}, ScaleCase{0, 0}, ScaleCase{30000, 5400},
-                                           ScaleCase{60000, 10800}, ScaleCase{70000, 12600},
-                                           ScaleCase{70001, 12600.25}, ScaleCase{110000, 22600},
-                                           ScaleCase{110001, 22600.30}, ScaleCase{120000, 25600},
-                                           ScaleCase{140000, 31600}, ScaleCase{140001, 31600.35},
-                                           ScaleCase{180000, 45600}, ScaleCase{180001, 45600.38},
-                                           ScaleCase{255000, 74100}, ScaleCase{255001, 74100.40},
-                                           ScaleCase{300000, 92100}, ScaleCase{1234.56, 1234.56 * 18 / 100}));
+    ::testing::Values(ScaleCase {-1000, -180}, ScaleCase {0, 0}, ScaleCase {30000, 5400}, ScaleCase {60000, 10800},
+        ScaleCase {70000, 12600}, ScaleCase {70001, 12600.25}, ScaleCase {110000, 22600}, ScaleCase {110001, 22600.30},
+        ScaleCase {120000, 25600}, ScaleCase {140000, 31600}, ScaleCase {140001, 31600.35}, ScaleCase {180000, 45600},
+        ScaleCase {180001, 45600.38}, ScaleCase {255000, 74100}, ScaleCase {255001, 74100.40},
+        ScaleCase {300000, 92100}, ScaleCase {1234.56, 1234.56 * 18 / 100}));
 
 TEST(IncomeTaxScale, KeepsFractionsOfACent)
 {
@@ -67,4 +64,4 @@ TEST(Module1Test, SecondCallOverwritesAndResetClearsOnlyTheTax)
     EXPECT_EQ(module.PrintDbPath, "/x/Dideroru.mdb");
 }
 
-}  // namespace
+} // namespace

@@ -28,7 +28,7 @@ double taxAfterRebate(Module1 &module, double annualIncome, double rebate)
     return module.AnnualTax - rebate;
 }
 
-}  // namespace
+} // namespace
 
 void calculateAnnualCheck(AnnualCheckValues &v, Module1 &module)
 {
@@ -40,7 +40,7 @@ void calculateAnnualCheck(AnnualCheckValues &v, Module1 &module)
     if (v.EmployeeAge < taxrules::SecondaryRebateAge)
         v.MedicalAid = 0;
     const double Rebate = taxrules::rebateForAge(v.EmployeeAge);
-    const Period period{static_cast<double>(v.EndDate - v.StartDate + 1)};
+    const Period period {static_cast<double>(v.EndDate - v.StartDate + 1)};
     const double salaryLessDeductions = v.Salary - v.MedicalAid - v.PensionContributions - v.RAContributions;
 
     double BonusTax = 0;
@@ -50,23 +50,22 @@ void calculateAnnualCheck(AnnualCheckValues &v, Module1 &module)
         // travel allowance and the fees.
         const double SalaryTax = atLeastZero(taxAfterRebate(module, period.annualise(salaryLessDeductions), Rebate));
         const double SiteBase = SalaryTax >= SiteCeiling ? SiteCeiling : SalaryTax;
-        const double withBonusIncome =
-            period.annualise(v.TravelAllowance * 0.5 + v.Salary + v.FeesCommission - v.MedicalAid
-                             - v.PensionContributions - v.RAContributions)
+        const double withBonusIncome = period.annualise(v.TravelAllowance * 0.5 + v.Salary + v.FeesCommission
+                                           - v.MedicalAid - v.PensionContributions - v.RAContributions)
             + v.BonusAmount;
         const double AnnualTaxWithBonus = atLeastZero(std::floor(taxAfterRebate(module, withBonusIncome, Rebate)));
-        const double AnnualTaxWithoutBonus = atLeastZero(
-            std::floor(taxAfterRebate(module, module.AnnualTaxableIncome - v.BonusAmount, Rebate)));
+        const double AnnualTaxWithoutBonus
+            = atLeastZero(std::floor(taxAfterRebate(module, module.AnnualTaxableIncome - v.BonusAmount, Rebate)));
         BonusTax = AnnualTaxWithBonus - AnnualTaxWithoutBonus;
         v.TotalTax = AnnualTaxWithoutBonus;
         RegularTax = AnnualTaxWithoutBonus;
         v.SiteAmount = SiteBase + BonusTax >= SiteCeiling ? SiteCeiling : SiteBase;
         v.PayeAmount = v.TotalTax - v.SiteAmount;
     } else {
-        const double AnnualTaxWithBonus =
-            atLeastZero(taxAfterRebate(module, period.annualise(salaryLessDeductions) + v.BonusAmount, Rebate));
-        const double AnnualTaxWithoutBonus =
-            atLeastZero(taxAfterRebate(module, module.AnnualTaxableIncome - v.BonusAmount, Rebate));
+        const double AnnualTaxWithBonus
+            = atLeastZero(taxAfterRebate(module, period.annualise(salaryLessDeductions) + v.BonusAmount, Rebate));
+        const double AnnualTaxWithoutBonus
+            = atLeastZero(taxAfterRebate(module, module.AnnualTaxableIncome - v.BonusAmount, Rebate));
         BonusTax = AnnualTaxWithBonus - AnnualTaxWithoutBonus;
         v.TotalTax = AnnualTaxWithoutBonus;
         RegularTax = AnnualTaxWithoutBonus;

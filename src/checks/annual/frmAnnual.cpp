@@ -2,8 +2,8 @@
 
 #include "AnnualPrintRecord.h"
 #include "DateEdit.h"
-#include "FieldGrid.h"
 #include "DateMessages.h"
+#include "FieldGrid.h"
 #include "MessageService.h"
 #include "Named.h"
 #include "NumberEdit.h"
@@ -25,9 +25,11 @@ NumberEdit *randEdit(const QString &name)
     return named(new WholeNumberEdit(8, 0, kMostRand), name);
 }
 
-}  // namespace
+} // namespace
 
-frmAnnual::frmAnnual(const AppServices &services, QWidget *parent) : CalculatorWindow(parent), m_services(services)
+frmAnnual::frmAnnual(const AppServices &services, QWidget *parent)
+    : CalculatorWindow(parent)
+    , m_services(services)
 {
     setObjectName(QStringLiteral("frmAnnual"));
     setWindowTitle(QStringLiteral("Annual"));
@@ -89,7 +91,8 @@ void frmAnnual::buildFields()
 
 void frmAnnual::connectFields()
 {
-    connect(silgEdit1, &NumberEdit::valueChanged, this, [this](double v) { m_values.EmployeeAge = static_cast<qint16>(v); });
+    connect(silgEdit1, &NumberEdit::valueChanged, this,
+        [this](double v) { m_values.EmployeeAge = static_cast<qint16>(v); });
     const std::pair<NumberEdit *, double AnnualCheckValues::*> amounts[] = {
         {silgEdit2, &AnnualCheckValues::Salary},
         {silgEdit3, &AnnualCheckValues::FeesCommission},
@@ -152,18 +155,18 @@ void frmAnnual::Calculate()
 void frmAnnual::AnnualPrint()
 {
     printOut(m_services, m_services.rptMainPrint,
-             annualprint::record(m_values, EmployeeName, fraPrint->printLanguage()), annualprint::ReportFile,
-             annualprint::PreviewTitle);
+        annualprint::record(m_values, EmployeeName, fraPrint->printLanguage()), annualprint::ReportFile,
+        annualprint::PreviewTitle);
 }
 
 void frmAnnual::refuseStartDate()
 {
-    m_services.messages->report(MessageIcon::Error, datemessages::title(), datemessages::startDateOutOfRange(),
-                                dtStartDate);
+    m_services.messages->report(
+        MessageIcon::Error, datemessages::title(), datemessages::startDateOutOfRange(), dtStartDate);
 }
 
 void frmAnnual::refuseEndDate()
 {
-    m_services.messages->report(MessageIcon::Error, datemessages::title(),
-                                datemessages::endDateOutOfRange(dtStartDate->text()), dtEndDate);
+    m_services.messages->report(
+        MessageIcon::Error, datemessages::title(), datemessages::endDateOutOfRange(dtStartDate->text()), dtEndDate);
 }

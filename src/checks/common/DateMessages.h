@@ -33,4 +33,4 @@ inline QString startAfterEnd()
     return QStringLiteral("The Start date entered must be before the End date");
 }
 
-}  // namespace datemessages
+} // namespace datemessages
