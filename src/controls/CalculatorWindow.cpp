@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QShowEvent>
 
 void CalculatorWindow::closeWindow()
 {
@@ -43,4 +44,24 @@ void CalculatorWindow::keyPressEvent(QKeyEvent *event)
     if (target && target->isEnabled() && target->isVisible())
         target->click();
     event->accept();
+}
+
+void CalculatorWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // A window opens ready for typing in its first field.
+    if (!m_shownBefore && !event->spontaneous()) {
+        m_shownBefore = true;
+        focusFirstField();
+    }
+}
+
+void CalculatorWindow::focusFirstField()
+{
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }

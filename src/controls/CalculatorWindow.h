@@ -28,7 +28,11 @@ public:
 protected:
     void setDefaultButton(QPushButton *button);
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void focusFirstField();
+
     QPushButton *m_defaultButton = nullptr;
+    bool m_shownBefore = false;
 };

@@ -66,6 +66,8 @@ void DateEdit::focusInEvent(QFocusEvent *event)
 {
     emit focusEntered();
     QLineEdit::focusInEvent(event);
+    if (event->reason() != Qt::MouseFocusReason)
+        selectAll();
 }
 
 void DateEdit::focusOutEvent(QFocusEvent *event)

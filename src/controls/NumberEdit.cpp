@@ -2,6 +2,7 @@
 
 #include "NumberFormat.h"
 
+#include <QFocusEvent>
 #include <QRegularExpression>
 #include <QValidator>
 
@@ -86,9 +87,20 @@ void NumberEdit::takeText(const QString &text)
     }
 }
 
+void NumberEdit::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    // Arriving by keyboard, by window activation or after a message, the
+    // whole entry is selected so the first keystroke replaces it.
+    if (event->reason() != Qt::MouseFocusReason)
+        selectAll();
+}
+
 void NumberEdit::focusOutEvent(QFocusEvent *event)
 {
-    if (m_tidyOnLeave || text().isEmpty() || text() == QLatin1String("-") || text() == QLatin1String("."))
+    // Whole numbers always leave in their plain form ("040" becomes "40").
+    if (m_tidyOnLeave || m_decimals == 0 || text().isEmpty() || text() == QLatin1String("-")
+        || text() == QLatin1String("."))
         setText(formatFixed(m_value, m_decimals));
     QLineEdit::focusOutEvent(event);
 }

@@ -27,6 +27,7 @@ signals:
     void valueChanged(double value);
 
 protected:
+    void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:

@@ -1,6 +1,5 @@
 #include "ChildFrames.h"
 
-#include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -8,7 +7,6 @@ QMdiSubWindow *addFixedChild(QMdiArea *area, QWidget *window, Qt::WindowFlags fr
 {
     QMdiSubWindow *frame = area->addSubWindow(window, frameFlags);
     frame->setAttribute(Qt::WA_DeleteOnClose);
-    frame->setWindowIcon(QIcon());
     frame->adjustSize();
     frame->setFixedSize(frame->sizeHint());
     return frame;
