@@ -23,6 +23,13 @@ SetupPanel::SetupPanel(QWidget *window)
     setObjectName(QStringLiteral("Frame3"));
     // Drawn over the window's fields, so it must not let them show through.
     setAutoFillBackground(true);
+    // A clear raised edge, like the print panel's, so it reads as a panel
+    // in front of the window rather than a part of it.
+    setStyleSheet(QStringLiteral("QGroupBox#Frame3 { background-color: palette(window); border: 2px outset palette(mid);"
+                                 " margin-top: 0px; padding: 22px 6px 6px 6px; font-weight: bold; }"
+                                 "QGroupBox#Frame3::title { subcontrol-origin: padding; subcontrol-position: top left;"
+                                 " left: 8px; top: 4px; }"
+                                 "QGroupBox#Frame3 > QWidget { font-weight: normal; }"));
     numEmpEUIF = percentEdit(QStringLiteral("numEmpEUIF"));
     numEmpRUIF = percentEdit(QStringLiteral("numEmpRUIF"));
     numUIFLimit = named(new WholeNumberEdit(6, 0, 999999), QStringLiteral("numUIFLimit"));
