@@ -27,8 +27,17 @@ public:
         m_pattern.setPattern(pattern);
     }
 
-    State validate(QString &input, int &) const override
+    State validate(QString &input, int &position) const override
     {
+        // A digit typed after a lone 0 replaces it, so "0" then "5" reads 5
+        // and the 0 never uses up one of the field's digits.
+        static const QRegularExpression leadingZeros(QStringLiteral("^(-?)0+(?=\\d)"));
+        const QRegularExpressionMatch zeros = leadingZeros.match(input);
+        if (zeros.hasMatch()) {
+            const int removed = zeros.capturedLength() - zeros.capturedLength(1);
+            input.remove(zeros.capturedLength(1), removed);
+            position = qMax(0, position - removed);
+        }
         if (!m_pattern.match(input).hasMatch())
             return Invalid;
         if (input.isEmpty() || input == QLatin1String("-") || input == QLatin1String("."))
@@ -56,7 +65,9 @@ NumberEdit::NumberEdit(int integerDigits, int decimals, double minimum, double m
     setValidator(new NumberValidator(integerDigits, decimals, minimum, maximum, this));
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const int longest = integerDigits + (decimals > 0 ? decimals + 1 : 0) + (minimum < 0 ? 1 : 0);
-    setMaxLength(longest);
+    // One more than the longest number, for the moment a digit is typed after
+    // a lone 0 and before the validator drops that 0.
+    setMaxLength(longest + 1);
     setText(formatFixed(0, decimals));
     connect(this, &QLineEdit::textChanged, this, &NumberEdit::takeText);
 }

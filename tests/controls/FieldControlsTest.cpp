@@ -33,6 +33,24 @@ TEST(NumberEdit, RefusesKeystrokesBeyondItsLimits)
     EXPECT_DOUBLE_EQ(amount.value(), 12.34);
 }
 
+TEST(NumberEdit, ADigitTypedAfterALoneZeroReplacesIt)
+{
+    WholeNumberEdit rand(8, 0, 99999999);
+    ASSERT_EQ(rand.text(), "0");
+    rand.end(false);
+    QTest::keyClicks(&rand, "999999999");
+    EXPECT_EQ(rand.text(), "99999999");
+    EXPECT_EQ(rand.value(), 99999999);
+
+    DecimalEdit amount(7, 2, 0, 9999999.99);
+    amount.clear();
+    QTest::keyClicks(&amount, "0.5");
+    EXPECT_EQ(amount.text(), "0.5");
+    amount.clear();
+    QTest::keyClicks(&amount, "007");
+    EXPECT_EQ(amount.text(), "7");
+}
+
 TEST(NumberEdit, AllowsNegativesOnlyWhenTheRangeDoes)
 {
     WholeNumberEdit rand(8, -99999999, 99999999);
