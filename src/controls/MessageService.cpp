@@ -1,6 +1,8 @@
 #include "MessageService.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -12,6 +14,18 @@ void MessageService::report(MessageIcon icon, const QString &title, const QStrin
 }
 
 namespace {
+
+// A message can come up while a handler shows the hourglass (a window that
+// is opening, a print being prepared); the user must see a normal pointer
+// over the box, and the hourglass comes back when it closes.
+class NormalPointer
+{
+public:
+    NormalPointer() { QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor)); }
+    ~NormalPointer() { QGuiApplication::restoreOverrideCursor(); }
+    NormalPointer(const NormalPointer &) = delete;
+    NormalPointer &operator=(const NormalPointer &) = delete;
+};
 
 QMessageBox::Icon boxIcon(MessageIcon icon)
 {
@@ -31,11 +45,13 @@ QMessageBox::Icon boxIcon(MessageIcon icon)
 void MessageBoxService::present(MessageIcon icon, const QString &title, const QString &text)
 {
     QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, QApplication::activeWindow());
+    NormalPointer pointer;
     box.exec();
 }
 
 bool MessageBoxService::ask(const QString &title, const QString &text)
 {
+    NormalPointer pointer;
     return QMessageBox::question(
                QApplication::activeWindow(), title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
         == QMessageBox::Yes;
