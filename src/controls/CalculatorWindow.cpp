@@ -1,19 +1,16 @@
 #include "CalculatorWindow.h"
 
 #include "DateEdit.h"
+#include "FrameClosing.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShowEvent>
 
 void CalculatorWindow::closeWindow()
 {
-    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        frame->close();
-    else
-        close();
+    closeFrameOf(this);
 }
 
 bool CalculatorWindow::commitPendingEntries()

@@ -21,14 +21,6 @@ QMdiSubWindow *childFrame(const QMdiArea *area, const QString &windowName)
     return nullptr;
 }
 
-void closeFrameOf(QWidget *window)
-{
-    if (auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
-        frame->close();
-    else
-        window->close();
-}
-
 QPoint startUpPlace(const QSize &mainWindow, const QSize &child)
 {
     return {(mainWindow.width() - child.width()) / 2, (mainWindow.height() - child.height()) / 4};

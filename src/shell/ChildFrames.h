@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FrameClosing.h"
+
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -15,10 +17,6 @@ QMdiSubWindow *addFixedChild(QMdiArea *area, QWidget *window, Qt::WindowFlags fr
 
 // The open child window of that name, or nullptr.
 QMdiSubWindow *childFrame(const QMdiArea *area, const QString &windowName);
-
-// Closes the frame a child window sits in (or the window itself when it has
-// none), which runs the window's own close handling.
-void closeFrameOf(QWidget *window);
 
 // Where start-up puts the about box and the help hint: centred across the
 // main window, a quarter of the way down.
