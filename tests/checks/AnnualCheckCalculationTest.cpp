@@ -63,7 +63,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, AnnualCheckTest, ::testing::Values(
     // The bonus tax lands on 5400 in a part year in the travel method: SITE
     // would count the bonus tax twice and pass the total.
     AnnualCase{"part_year_site_never_exceeds_total", 64, 3070, 0, 44829, 3974, 0, 0, 0, S, S + 121, 5400, 0, 5400},
-    AnnualCase{"deductions_below_zero_income", 40, 1000, 0, 0, 0, 0, 5000, 0, S, E, 0, 0, 0}));
+    // Method A cuts the total to whole rand but not the salary-only SITE
+    // base (100.62 here), which would leave SITE above the total.
+    AnnualCase{"methodA_whole_rand_cut_keeps_site_within_total", 40, 30559, 1, 0, 0, 0, 0, 0, S, E, 100, 0, 100},
+    AnnualCase{"deductions_below_zero_income", 40, 1000, 0, 0, 0, 0, 5000, 0, S, E, 0, 0, 0}),
+    [](const ::testing::TestParamInfo<AnnualCase> &info) { return std::string(info.param.name); });
 // clang-format on
 
 TEST(AnnualCheck, MedicalAidStaysClearedUntilTheFieldChanges)
