@@ -13,51 +13,10 @@
 
 namespace {
 
-// SQLite's primary result codes that decide what a failure means.
-constexpr int kSqlitePerm = 3;
-constexpr int kSqliteBusy = 5;
-constexpr int kSqliteLocked = 6;
-constexpr int kSqliteReadOnly = 8;
-constexpr int kSqliteIoErr = 10;
-constexpr int kSqliteCorrupt = 11;
-constexpr int kSqliteFull = 13;
-constexpr int kSqliteCantOpen = 14;
-constexpr int kSqliteNotADb = 26;
-
-bool isDamage(int code)
-{
-    return code == kSqliteCorrupt || code == kSqliteNotADb;
-}
-
 // The reason in words a user can act on, with the engine's own words after it.
 QString reasonFor(int code, const QString &engineText)
 {
-    QString plain;
-    switch (code) {
-    case kSqliteBusy:
-    case kSqliteLocked:
-        plain = QStringLiteral("the file is in use by another program");
-        break;
-    case kSqliteReadOnly:
-        plain = QStringLiteral("the file or its folder is read-only");
-        break;
-    case kSqliteCantOpen:
-        plain = QStringLiteral("the file cannot be opened or created");
-        break;
-    case kSqlitePerm:
-        plain = QStringLiteral("access to the file is denied");
-        break;
-    case kSqliteFull:
-        plain = QStringLiteral("the disk is full");
-        break;
-    case kSqliteIoErr:
-        plain = QStringLiteral("the disk could not be read or written");
-        break;
-    default:
-        return engineText.trimmed();
-    }
-    const QString detail = engineText.trimmed();
-    return detail.isEmpty() ? plain : QStringLiteral("%1 (%2)").arg(plain, detail);
+    return sqliteFailureReason(code, engineText, QStringLiteral("the file is in use by another program"));
 }
 
 QString reasonFor(const QSqlError &error)
@@ -130,19 +89,19 @@ PrintDataStore::Outcome PrintDataStore::tryWrite(const PrintRecord &record, QStr
         *reason = missing ? QStringLiteral("the file is missing and cannot be made in its folder (%1)")
                                 .arg(connection.errorText().trimmed())
                           : reasonFor(connection.errorCode(), connection.errorText());
-        return isDamage(connection.errorCode()) ? Outcome::Damaged : Outcome::Failed;
+        return isSqliteDamage(connection.errorCode()) ? Outcome::Damaged : Outcome::Failed;
     }
     QSqlDatabase db = connection.database();
     if (!db.transaction()) {
         *reason = reasonFor(db.lastError());
-        return isDamage(sqliteResultCode(db.lastError())) ? Outcome::Damaged : Outcome::Failed;
+        return isSqliteDamage(sqliteResultCode(db.lastError())) ? Outcome::Damaged : Outcome::Failed;
     }
     Outcome outcome = makeTableReady(db, record, reason);
     if (outcome == Outcome::Written)
         outcome = updateFirstRecord(db, record, reason);
     if (outcome == Outcome::Written && !db.commit()) {
         *reason = reasonFor(db.lastError());
-        outcome = isDamage(sqliteResultCode(db.lastError())) ? Outcome::Damaged : Outcome::Failed;
+        outcome = isSqliteDamage(sqliteResultCode(db.lastError())) ? Outcome::Damaged : Outcome::Failed;
     }
     if (outcome != Outcome::Written)
         db.rollback();
@@ -185,7 +144,7 @@ PrintDataStore::Outcome PrintDataStore::makeTableReady(QSqlDatabase &db, const P
     };
     auto failed = [&]() {
         *reason = lastError;
-        return isDamage(lastCode) ? Outcome::Damaged : Outcome::Failed;
+        return isSqliteDamage(lastCode) ? Outcome::Damaged : Outcome::Failed;
     };
 
     QStringList columns;
@@ -245,13 +204,13 @@ PrintDataStore::Outcome PrintDataStore::updateFirstRecord(QSqlDatabase &db, cons
                                 firstRecordCondition(record.table()));
     if (!query.prepare(sql)) {
         *reason = reasonFor(query.lastError());
-        return isDamage(sqliteResultCode(query.lastError())) ? Outcome::Damaged : Outcome::Failed;
+        return isSqliteDamage(sqliteResultCode(query.lastError())) ? Outcome::Damaged : Outcome::Failed;
     }
     for (const PrintRecord::Field &field : record.fields())
         query.addBindValue(field.value);
     if (!query.exec()) {
         *reason = reasonFor(query.lastError());
-        return isDamage(sqliteResultCode(query.lastError())) ? Outcome::Damaged : Outcome::Failed;
+        return isSqliteDamage(sqliteResultCode(query.lastError())) ? Outcome::Damaged : Outcome::Failed;
     }
     if (query.numRowsAffected() != 1) {
         *reason = QStringLiteral("the record of the table \"%1\" could not be updated").arg(record.table());

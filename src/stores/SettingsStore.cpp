@@ -52,48 +52,11 @@ QString quoted(const char *name)
     return QLatin1Char('"') + QLatin1String(name) + QLatin1Char('"');
 }
 
-// SQLite's primary result codes that a user can do something about.
-enum SqliteCode {
-    Perm = 3,
-    Busy = 5,
-    Locked = 6,
-    ReadOnly = 8,
-    Corrupt = 11,
-    Full = 13,
-    CantOpen = 14,
-    Auth = 23,
-    NotADatabase = 26
-};
-
 QString describe(int code, const QString &driverText)
 {
-    QString plain;
-    switch (code) {
-    case Busy:
-    case Locked:
-        plain = QStringLiteral("another program is saving to the file and it stayed locked");
-        break;
-    case Corrupt:
-    case NotADatabase:
-        plain = QStringLiteral("the file is not a settings database or it is damaged");
-        break;
-    case ReadOnly:
-        plain = QStringLiteral("the file is read-only");
-        break;
-    case CantOpen:
-        plain = QStringLiteral("the file cannot be opened");
-        break;
-    case Perm:
-    case Auth:
-        plain = QStringLiteral("access to the file is denied");
-        break;
-    case Full:
-        plain = QStringLiteral("the disk is full");
-        break;
-    default:
-        return driverText.trimmed();
-    }
-    return plain + QStringLiteral(" (") + driverText.trimmed() + QLatin1Char(')');
+    return sqliteFailureReason(code, driverText,
+        QStringLiteral("another program is saving to the file and it stayed locked"),
+        QStringLiteral("the file is not a settings database or it is damaged"));
 }
 
 QString describe(const QSqlError &error)

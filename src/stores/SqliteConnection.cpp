@@ -113,3 +113,46 @@ bool runSqlScript(const QSqlDatabase &database, const QString &script, QString *
     }
     return true;
 }
+
+bool isSqliteDamage(int code)
+{
+    return code == sqlitecode::Corrupt || code == sqlitecode::NotADatabase;
+}
+
+QString sqliteFailureReason(
+    int code, const QString &engineText, const QString &lockedWords, const QString &damagedWords)
+{
+    QString plain;
+    switch (code) {
+    case sqlitecode::Busy:
+    case sqlitecode::Locked:
+        plain = lockedWords;
+        break;
+    case sqlitecode::Corrupt:
+    case sqlitecode::NotADatabase:
+        plain = damagedWords;
+        break;
+    case sqlitecode::ReadOnly:
+        plain = QStringLiteral("the file or its folder is read-only");
+        break;
+    case sqlitecode::CantOpen:
+        plain = QStringLiteral("the file cannot be opened");
+        break;
+    case sqlitecode::Perm:
+    case sqlitecode::Auth:
+        plain = QStringLiteral("access to the file is denied");
+        break;
+    case sqlitecode::Full:
+        plain = QStringLiteral("the disk is full");
+        break;
+    case sqlitecode::IoErr:
+        plain = QStringLiteral("the disk could not be read or written");
+        break;
+    default:
+        break;
+    }
+    const QString detail = engineText.trimmed();
+    if (plain.isEmpty())
+        return detail;
+    return detail.isEmpty() ? plain : QStringLiteral("%1 (%2)").arg(plain, detail);
+}

@@ -36,6 +36,32 @@ private:
 // SQLite's primary result code behind a Qt SQL error, or 0 when it has none.
 int sqliteResultCode(const QSqlError &error);
 
+// SQLite's primary result codes that decide what a failure means to a user.
+namespace sqlitecode {
+enum : int {
+    Perm = 3,
+    Busy = 5,
+    Locked = 6,
+    ReadOnly = 8,
+    IoErr = 10,
+    Corrupt = 11,
+    Full = 13,
+    CantOpen = 14,
+    Auth = 23,
+    NotADatabase = 26,
+};
+}
+
+// A damaged file or something that is no database at all.
+bool isSqliteDamage(int code);
+
+// Why a store call failed, in words a user can act on, followed by the
+// engine's own text in brackets. lockedWords and damagedWords are the
+// store's own words for a file held by another program and a damaged file;
+// an empty damagedWords leaves damage to the engine's text alone.
+QString sqliteFailureReason(
+    int code, const QString &engineText, const QString &lockedWords, const QString &damagedWords = QString());
+
 // The statements of a script, each ending in ';' at the end of a line,
 // without comment lines.
 QStringList sqlStatements(const QString &script);
