@@ -20,7 +20,10 @@ enum Column { Caption = 0, EmployeeR, Employee, CompanyR, Company };
 
 NumberEdit *moneyEdit(const QString &name)
 {
-    return named(new DecimalEdit(8, 2, 0, 99999999.99), name);
+    NumberEdit *field = named(new DecimalEdit(8, 2, 0, 99999999.99), name);
+    // An amount shows its two decimals again once the user moves on.
+    field->setTidyOnLeave(true);
+    return field;
 }
 
 OutputField *result(const QString &name)

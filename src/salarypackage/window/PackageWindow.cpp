@@ -84,8 +84,9 @@ void PackageWindow::Calculate()
 {
     BusyCursor busy;
     clearResults();
-    const PackageCalculation calculation = m_form.isNetToGross() ? calculateNetToGross(m_values, *m_services.module)
-                                                                 : calculateGrossToNet(m_values, *m_services.module);
+    const PackageCalculation calculation = m_form.isNetToGross()
+        ? calculateNetToGross(m_values, *m_services.module, m_search)
+        : calculateGrossToNet(m_values, *m_services.module);
     if (calculation.MedicalDeductionCleared)
         m_c.numMedDeduct->setValue(0);
     tellOutcome(calculation.Outcome);

@@ -38,6 +38,9 @@ public:
     // The name typed in the print panel; empty when the window opens.
     QString EmployeeName;
 
+    // The net-to-gross search; a test can hand in one that gives up at once.
+    void setNetToGrossSearch(salarypackage::NetToGrossSearchFunction search) { m_search = search; }
+
     // The values of the fields as the print-out reads them.
     salpackprint::SalPackFieldValues fieldValues() const;
 
@@ -56,6 +59,7 @@ private:
     AppServices m_services;
     const PackageForm &m_form;
     salarypackage::PackageValues m_values;
+    salarypackage::NetToGrossSearchFunction m_search = salarypackage::searchNetToGross;
     PackageControls m_c;
     PackageSetupPanel *Frame3;
     PrintPanel *Frame1;
