@@ -57,6 +57,9 @@ public:
         services.messages = &messages;
         services.applicationFolder = printFolder.path();
         services.printer = &printer;
+        // "The printer" is a PDF file in the test folder.
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printFolder.filePath(QStringLiteral("printed.pdf")));
         report = std::make_unique<ReportControl>(services, nullptr);
         report->setPrinterCheck([] { return true; });
         services.rptMainPrint = report.get();
