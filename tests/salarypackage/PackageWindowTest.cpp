@@ -285,27 +285,19 @@ TEST_F(PackageCalculateTest, WorkedCasesShowEveryResult)
     }
 }
 
-TEST_F(PackageCalculateTest, RAFieldTakesTheDeductionAllowedAndTheExplanationUsesAnnualFigures)
+TEST_F(PackageCalculateTest, RAFieldTakesTheDeductionAllowed)
 {
     auto window = open(kPackageKinds[0]);
     type(window.get(), "numAge", "40");
     type(window.get(), "numNetMonSalReq", "10000");
-    type(window.get(), "numMedAidCont", "500");
-    type(window.get(), "numCCMedAidCont", "500");
     type(window.get(), "numRADeduct", "500");
     button(window.get(), "cmdCalculate")->click();
     // Limit A is below 0 and 15 % of no other income is 0: limit B holds.
     EXPECT_EQ(shown(window.get(), "numRADeduct"), "145.83");
     EXPECT_DOUBLE_EQ(window->values().RADeduction, 1750.0 / 12);
-
-    button(window.get(), "cmdRAExpl")->click();
-    const double pension = window->values().PensionDeduction * 12;
-    ASSERT_GT(pension, 3500);
-    EXPECT_EQ(control<QLabel>(window.get(), "Label2(4)")->text(),
-        QStringLiteral("ie: R 3 500 - R%1 = - R%2")
-            .arg(QString::number(pension, 'f', 2).insert(pension >= 100000 ? 3 : 2, ' '),
-                QString::number(pension - 3500, 'f', 2).insert(pension - 3500 >= 100000 ? 3 : 2, ' ')));
-    EXPECT_EQ(control<QLabel>(window.get(), "Label2(5)")->text(), "ie: R 0.00 X 15% = R0.00");
+    // The next calculation starts from the deduction allowed.
+    button(window.get(), "cmdCalculate")->click();
+    EXPECT_DOUBLE_EQ(window->values().RAEntered, 1750.0 / 12);
 }
 
 TEST_F(PackageCalculateTest, RAExplanationOfTheWorkedPensionCase)
