@@ -25,7 +25,7 @@ protected:
     {
         services.module = &module;
         services.messages = &messages;
-        services.applicationFolder = folder.path();
+        services.paths = ApplicationPaths::inFolder(folder.path());
         // No about box and no help hint: these tests are about the rest.
         environment.saveViewAbout(false);
         mainWindow = new MDIForm1(services);
