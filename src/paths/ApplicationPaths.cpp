@@ -55,8 +55,8 @@ ApplicationPaths ApplicationPaths::forProgramIn(const QString &programFolder, co
 
 ApplicationPaths ApplicationPaths::forRunningProgram()
 {
-    return forProgramIn(QCoreApplication::applicationDirPath(),
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return forProgramIn(
+        QCoreApplication::applicationDirPath(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
 QString ApplicationPaths::printDbPath() const

@@ -60,8 +60,8 @@ QLabel *settingsLocationLabel(const QString &settingsFile)
 
 } // namespace
 
-frmAbout::frmAbout(std::shared_ptr<StartupPreferenceStore> store, MessageService *messages,
-    const QString &settingsFile, QWidget *parent)
+frmAbout::frmAbout(std::shared_ptr<StartupPreferenceStore> store, MessageService *messages, const QString &settingsFile,
+    QWidget *parent)
     : QWidget(parent)
     , m_store(std::move(store))
     , m_messages(messages)
