@@ -16,6 +16,14 @@ QString joined(const QString &folder, const QString &fileName)
     return QDir(folder).filePath(fileName);
 }
 
+// Where an installed program's shipped files are: the install rule puts the
+// program in <prefix>/bin and its files in <prefix>/share/kr2004, and the
+// build says how the two folders relate.
+QString installedDataFolderFrom(const QString &programFolder)
+{
+    return QDir::cleanPath(joined(programFolder, QStringLiteral(KR_INSTALLED_DATA_FROM_PROGRAM)));
+}
+
 } // namespace
 
 ApplicationPaths ApplicationPaths::inFolder(const QString &folder)
@@ -24,13 +32,6 @@ ApplicationPaths ApplicationPaths::inFolder(const QString &folder)
     paths.m_dataFolder = folder;
     paths.m_storeFolder = folder;
     return paths;
-}
-
-QString ApplicationPaths::installedDataFolderFrom(const QString &programFolder)
-{
-    // The install rule puts the program in <prefix>/bin and its files in
-    // <prefix>/share/kr2004; the build says how the two folders relate.
-    return QDir::cleanPath(joined(programFolder, QStringLiteral(KR_INSTALLED_DATA_FROM_PROGRAM)));
 }
 
 ApplicationPaths ApplicationPaths::forProgramIn(const QString &programFolder, const QString &userDataFolder)

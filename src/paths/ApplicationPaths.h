@@ -52,10 +52,6 @@ public:
     // A shipped store script (print_data_schema.sql, settings_schema.sql).
     QString storeScriptPath(const QString &scriptFileName) const;
 
-    // The folder under a prefix that the install puts the shipped files in,
-    // relative to the program's own folder (<prefix>/bin).
-    static QString installedDataFolderFrom(const QString &programFolder);
-
 private:
     QString m_dataFolder;
     QString m_storeFolder;
