@@ -4,7 +4,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh"
-program="$root/build/app/KR2004"
+program="$root/build/app/kr2004"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     echo "No display found: starting the program on a virtual X display (xvfb-run)."
     exec xvfb-run -a -s "-screen 0 1280x1024x24" "$program"

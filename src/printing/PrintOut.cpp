@@ -26,7 +26,7 @@ bool printOut(const AppServices &services, ReportControl *report, const PrintRec
     if (!report)
         return false;
 
-    report->setReportFileName(QDir(services.applicationFolder).filePath(reportFileName));
+    report->setReportFileName(services.paths.reportFilePath(reportFileName));
     if (services.module->PrintDestination == 0) {
         report->setWindowTitle(previewTitle);
         report->setDestination(ReportControl::ToWindow);

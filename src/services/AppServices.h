@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "ApplicationPaths.h"
 
 class Module1;
 class MessageService;
@@ -8,13 +8,14 @@ class QPrinter;
 class ReportControl;
 
 // What a calculator window needs from the application around it. The main
-// window owns the real objects; a test hands in its own (a temporary
-// application folder, a recording message service).
+// window owns the real objects; a test hands in its own (paths in a
+// temporary folder, a recording message service).
 struct AppServices
 {
     Module1 *module = nullptr;
     MessageService *messages = nullptr;
-    QString applicationFolder;
+    // Where the shipped files are read and the stores kept.
+    ApplicationPaths paths;
     // The one printer that direct prints go to and that printer set-up changes.
     QPrinter *printer = nullptr;
     // The main window's report control, which the calculators' print

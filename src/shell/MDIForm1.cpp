@@ -6,10 +6,12 @@
 #include "HelpSystem.h"
 #include "HelpWindow.h"
 #include "MainMenus.h"
+#include "MessageService.h"
 #include "Module1.h"
 #include "ProgramIcon.h"
 #include "ReportControl.h"
 #include "ShellCommands.h"
+#include "UserStores.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -100,16 +102,33 @@ void MDIForm1::startUp()
     show();
     // Let the window draw itself before the rest of start-up.
     QCoreApplication::processEvents();
-    const QString folder = m_services.applicationFolder;
-    m_services.module->HelpFilePath = folder + QStringLiteral("/kr2004.qhc");
+    const ApplicationPaths &paths = m_services.paths;
+    m_services.module->HelpFilePath = paths.helpFilePath();
     m_commands->help()->setCollectionFile(m_services.module->HelpFilePath);
     {
         BusyCursor busy;
         m_services.module->ResetSessionData();
     }
-    m_services.module->PrintDbPath = folder + QStringLiteral("/Dideroru.mdb");
-    m_services.module->SettingsDbPath = folder + QStringLiteral("/Settings.mdb");
+    m_services.module->PrintDbPath = paths.printDbPath();
+    m_services.module->SettingsDbPath = paths.settingsDbPath();
+    makeUserStores();
     m_commands->showStartUpWindows();
+}
+
+void MDIForm1::makeUserStores()
+{
+    // Beside the program the build has made them; in the user's data folder
+    // the first start makes them from the shipped scripts.
+    if (!m_services.paths.storesInUserFolder())
+        return;
+    QString reason;
+    if (!makeMissingUserStores(m_services.paths, &reason)) {
+        m_services.messages->report(MessageIcon::Error, applicationTitle(),
+            QStringLiteral("Your settings and print-outs cannot be kept: %1.\n\n"
+                           "The calculators still work, but settings cannot be read or saved and nothing can be "
+                           "printed until this is put right.")
+                .arg(reason));
+    }
 }
 
 CalculatorWindow *MDIForm1::calculatorWindow(const QString &windowName) const

@@ -48,6 +48,7 @@ protected:
 private:
     void connectMenus();
     void centreOnScreen();
+    void makeUserStores();
 
     QPrinter m_printer;
     AppServices m_services;

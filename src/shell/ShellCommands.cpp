@@ -90,7 +90,9 @@ QMdiSubWindow *ShellCommands::showAboutBox(AboutPlace place)
     // again.
     QMdiSubWindow *frame = childFrame(m_area, QStringLiteral("frmAbout"));
     if (!frame)
-        frame = addFixedChild(m_area, new frmAbout(m_environment.preferences, m_services.messages), kAboutFrameFlags);
+        frame = addFixedChild(m_area,
+            new frmAbout(m_environment.preferences, m_services.messages, m_services.paths.settingsDbPath()),
+            kAboutFrameFlags);
     showChild(frame,
         place == AboutPlace::StartUp ? startUpPlace(m_mainWindow->size(), frame->size())
                                      : twipsToPixels(m_mainWindow, kAboutMenuPlaceTwips, kAboutMenuPlaceTwips));

@@ -17,7 +17,7 @@ public:
     {
         services.module = &module;
         services.messages = &messages;
-        services.applicationFolder = file.folder();
+        services.paths = ApplicationPaths::inFolder(file.folder());
         module.SettingsDbPath = file.path();
     }
 

@@ -38,7 +38,7 @@ public:
         module.SettingsDbPath = settings.path();
         services.module = &module;
         services.messages = &messages;
-        services.applicationFolder = folder.path();
+        services.paths = ApplicationPaths::inFolder(folder.path());
         services.printer = &printer;
         report = std::make_unique<ReportControl>(services, nullptr);
         report->setPrinterCheck([] { return true; });

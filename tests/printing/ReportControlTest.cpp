@@ -25,7 +25,7 @@ protected:
         module.PrintDbPath = folder.storePath();
         services.module = &module;
         services.messages = &messages;
-        services.applicationFolder = folder.path();
+        services.paths = ApplicationPaths::inFolder(folder.path());
         services.printer = &printer;
         report = std::make_unique<ReportControl>(services, nullptr);
         report->setPrinterCheck([this] { return printerInstalled; });

@@ -55,7 +55,7 @@ public:
         module.PrintDbPath = printFolder.storePath();
         services.module = &module;
         services.messages = &messages;
-        services.applicationFolder = printFolder.path();
+        services.paths = ApplicationPaths::inFolder(printFolder.path());
         services.printer = &printer;
         // "The printer" is a PDF file in the test folder.
         printer.setOutputFormat(QPrinter::PdfFormat);

@@ -7,6 +7,8 @@
 #include "ShellTestEnvironment.h"
 #include "WidgetDriver.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -25,7 +27,7 @@ protected:
     {
         services.module = &module;
         services.messages = &messages;
-        services.applicationFolder = folder.path();
+        services.paths = ApplicationPaths::inFolder(folder.path());
         // No about box and no help hint: these tests are about the rest.
         environment.saveViewAbout(false);
         mainWindow = new MDIForm1(services);
@@ -121,6 +123,38 @@ TEST_F(MainWindowTest, OkClosesTheCheckAndExitClosesEveryChild)
     trigger(mainWindow, "mnuExit");
     EXPECT_TRUE(mainWindow->mdiArea()->subWindowList().isEmpty());
     EXPECT_FALSE(mainWindow->isVisible());
+}
+
+TEST(InstalledStartUpTest, StoresThatCannotBeMadeAreReportedAndTheProgramCarriesOn)
+{
+    // An installed layout whose user data folder lies under a regular file.
+    QTemporaryDir root;
+    QDir().mkpath(root.filePath("prefix/bin"));
+    QDir().mkpath(root.filePath("prefix/share/kr2004"));
+    QFile blocker(root.filePath("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString userFolder = root.filePath("blocker/Kovrane/KR2004");
+
+    ShellTestEnvironment environment;
+    environment.saveViewAbout(false);
+    Module1 module;
+    RecordingMessageService messages;
+    AppServices services;
+    services.module = &module;
+    services.messages = &messages;
+    services.paths = ApplicationPaths::forProgramIn(root.filePath("prefix/bin"), userFolder);
+    MDIForm1 mainWindow(services);
+    mainWindow.setEnvironment(environment.make());
+    mainWindow.startUp();
+
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.last().icon, MessageIcon::Error);
+    EXPECT_EQ(messages.last().title, "KR2004");
+    EXPECT_TRUE(messages.last().text.contains(userFolder)) << messages.last().text.toStdString();
+    EXPECT_EQ(module.SettingsDbPath, userFolder + "/Settings.mdb");
+    trigger(&mainWindow, "mnuAnnual");
+    EXPECT_TRUE(mainWindow.calculatorWindow("frmAnnual"));
 }
 
 } // namespace

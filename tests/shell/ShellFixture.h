@@ -22,7 +22,7 @@ protected:
     {
         services.module = &module;
         services.messages = &messages;
-        services.applicationFolder = applicationFolder.path();
+        services.paths = ApplicationPaths::inFolder(applicationFolder.path());
     }
     ~ShellFixture() override { delete mainWindow; }
 

@@ -46,9 +46,22 @@ QLabel *warningLabel()
     return warning;
 }
 
+// An installed program keeps them in the user's own data folder, which a user
+// who wants to back them up or start afresh needs to know.
+QLabel *settingsLocationLabel(const QString &settingsFile)
+{
+    auto *location
+        = named(new QLabel(QStringLiteral("Your settings are kept in %1").arg(QDir::toNativeSeparators(settingsFile))),
+            QStringLiteral("settingsLocation"));
+    location->setWordWrap(true);
+    location->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return location;
+}
+
 } // namespace
 
-frmAbout::frmAbout(std::shared_ptr<StartupPreferenceStore> store, MessageService *messages, QWidget *parent)
+frmAbout::frmAbout(std::shared_ptr<StartupPreferenceStore> store, MessageService *messages, const QString &settingsFile,
+    QWidget *parent)
     : QWidget(parent)
     , m_store(std::move(store))
     , m_messages(messages)
@@ -74,6 +87,7 @@ frmAbout::frmAbout(std::shared_ptr<StartupPreferenceStore> store, MessageService
     layout->addWidget(titleLabel());
     layout->addWidget(warningLabel());
     layout->addWidget(frameAround(version, QStringLiteral("Frame1(1)")));
+    layout->addWidget(settingsLocationLabel(settingsFile));
     layout->addWidget(frameAround(Check1, QStringLiteral("Frame1(0)")));
     layout->addLayout(buttons);
     setFixedWidth(420);

@@ -8,14 +8,17 @@ class MessageService;
 class QCheckBox;
 class StartupPreferenceStore;
 
-// The about box: the program's version, a warning against copying, and the
-// user's choice whether it shows when the program starts. It keeps that
+// The about box: the program's version, a warning against copying, where the
+// user's settings are kept, and the user's choice whether it shows when the
+// program starts. It keeps that
 // choice (ViewAbout) while open and saves it however it is closed.
 class frmAbout : public QWidget
 {
     Q_OBJECT
 public:
-    frmAbout(std::shared_ptr<StartupPreferenceStore> store, MessageService *messages, QWidget *parent = nullptr);
+    // settingsFile: the settings store the calculators read and save.
+    frmAbout(std::shared_ptr<StartupPreferenceStore> store, MessageService *messages, const QString &settingsFile,
+        QWidget *parent = nullptr);
 
     bool ViewAbout() const { return m_viewAbout; }
 
