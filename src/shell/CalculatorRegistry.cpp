@@ -1,6 +1,8 @@
 #include "CalculatorRegistry.h"
 
 #include "frmAnnual.h"
+#include "frmCompCar.h"
+#include "frmCompHouse.h"
 #include "frmDaily.h"
 #include "frmMonthly.h"
 #include "frmWeekly.h"
@@ -26,10 +28,10 @@ std::vector<CalculatorEntry> calculatorEntries()
         {QStringLiteral("frmKovraneAnn"), true, {}},
         {QStringLiteral("frmVtrMon"), true, {}},
         {QStringLiteral("frmVtrAnn"), true, {}},
-        {QStringLiteral("frmCompCar"), true, {}},
+        {QStringLiteral("frmCompCar"), true, maker<frmCompCar>()},
         {QStringLiteral("frmCarAll1"), true, {}},
         {QStringLiteral("frmCarComparison"), true, {}},
-        {QStringLiteral("frmCompHouse"), true, {}},
+        {QStringLiteral("frmCompHouse"), true, maker<frmCompHouse>()},
     };
 }
 
