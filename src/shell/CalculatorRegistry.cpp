@@ -2,6 +2,8 @@
 
 #include "SalaryPackageWindows.h"
 #include "frmAnnual.h"
+#include "frmCompCar.h"
+#include "frmCompHouse.h"
 #include "frmDaily.h"
 #include "frmMonthly.h"
 #include "frmWeekly.h"
@@ -27,10 +29,10 @@ std::vector<CalculatorEntry> calculatorEntries()
         {QStringLiteral("frmKovraneAnn"), true, maker<frmKovraneAnn>()},
         {QStringLiteral("frmVtrMon"), true, maker<frmVtrMon>()},
         {QStringLiteral("frmVtrAnn"), true, maker<frmVtrAnn>()},
-        {QStringLiteral("frmCompCar"), true, {}},
+        {QStringLiteral("frmCompCar"), true, maker<frmCompCar>()},
         {QStringLiteral("frmCarAll1"), true, {}},
         {QStringLiteral("frmCarComparison"), true, {}},
-        {QStringLiteral("frmCompHouse"), true, {}},
+        {QStringLiteral("frmCompHouse"), true, maker<frmCompHouse>()},
     };
 }
 
