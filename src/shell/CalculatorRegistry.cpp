@@ -1,6 +1,7 @@
 #include "CalculatorRegistry.h"
 
 #include "frmAnnual.h"
+#include "frmCarAll1.h"
 #include "frmDaily.h"
 #include "frmMonthly.h"
 #include "frmWeekly.h"
@@ -27,7 +28,7 @@ std::vector<CalculatorEntry> calculatorEntries()
         {QStringLiteral("frmVtrMon"), true, {}},
         {QStringLiteral("frmVtrAnn"), true, {}},
         {QStringLiteral("frmCompCar"), true, {}},
-        {QStringLiteral("frmCarAll1"), true, {}},
+        {QStringLiteral("frmCarAll1"), true, maker<frmCarAll1>()},
         {QStringLiteral("frmCarComparison"), true, {}},
         {QStringLiteral("frmCompHouse"), true, {}},
     };
