@@ -2,6 +2,7 @@
 
 #include "frmAnnual.h"
 #include "frmCarAll1.h"
+#include "frmCarComparison.h"
 #include "frmDaily.h"
 #include "frmMonthly.h"
 #include "frmWeekly.h"
@@ -29,7 +30,7 @@ std::vector<CalculatorEntry> calculatorEntries()
         {QStringLiteral("frmVtrAnn"), true, {}},
         {QStringLiteral("frmCompCar"), true, {}},
         {QStringLiteral("frmCarAll1"), true, maker<frmCarAll1>()},
-        {QStringLiteral("frmCarComparison"), true, {}},
+        {QStringLiteral("frmCarComparison"), true, maker<frmCarComparison>()},
         {QStringLiteral("frmCompHouse"), true, {}},
     };
 }
