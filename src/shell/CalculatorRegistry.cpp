@@ -4,6 +4,8 @@
 #include "frmAnnual.h"
 #include "frmCompCar.h"
 #include "frmCompHouse.h"
+#include "frmCarAll1.h"
+#include "frmCarComparison.h"
 #include "frmDaily.h"
 #include "frmMonthly.h"
 #include "frmWeekly.h"
@@ -30,8 +32,8 @@ std::vector<CalculatorEntry> calculatorEntries()
         {QStringLiteral("frmVtrMon"), true, maker<frmVtrMon>()},
         {QStringLiteral("frmVtrAnn"), true, maker<frmVtrAnn>()},
         {QStringLiteral("frmCompCar"), true, maker<frmCompCar>()},
-        {QStringLiteral("frmCarAll1"), true, {}},
-        {QStringLiteral("frmCarComparison"), true, {}},
+        {QStringLiteral("frmCarAll1"), true, maker<frmCarAll1>()},
+        {QStringLiteral("frmCarComparison"), true, maker<frmCarComparison>()},
         {QStringLiteral("frmCompHouse"), true, maker<frmCompHouse>()},
     };
 }
