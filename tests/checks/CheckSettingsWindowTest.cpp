@@ -155,7 +155,9 @@ TEST_P(CheckSettingsWindowTest, AMissingStoreIsReportedAndTheWindowOpensWithZero
     auto window = open();
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.last().icon, MessageIcon::Error);
-    EXPECT_EQ(messages.last().text, settingsLoadFailedText(file.path(), "the file does not exist"));
+    EXPECT_TRUE(messages.last().text.startsWith(
+        "The settings could not be read from " + file.path() + ": the file does not exist."))
+        << messages.last().text.toStdString();
     for (const char *name : {"numEmpEUIF", "numEmpRUIF", "numSkillPercent"})
         EXPECT_EQ(panelText(window.get(), name), "0.000") << name;
     EXPECT_EQ(panelText(window.get(), "numUIFLimit"), "0");
@@ -171,7 +173,7 @@ TEST_P(CheckSettingsWindowTest, ACorruptStoreIsReportedAndTheWindowOpensWithZero
     auto window = open();
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_TRUE(messages.last().text.startsWith("The settings could not be read from " + file.path()
-        + ": the file is not a settings database or it is damaged ("))
+        + ": the file is not a settings database or it is damaged.\n"))
         << messages.last().text.toStdString();
     EXPECT_EQ(window->settings().UIFMonthlyLimit, 0);
     EXPECT_EQ(panelText(window.get(), "numUIFLimit"), "0");
@@ -187,7 +189,9 @@ TEST_P(CheckSettingsWindowTest, AFailedSaveIsReportedAndTheWindowGoesOnWithThePa
     typeSetting(window.get(), "numUIFLimit", "5200");
     button(window.get(), "cmdSetupOK")->click();
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.last().text, settingsSaveFailedText(file.path(), "the table \"Setup\" holds no record"));
+    EXPECT_TRUE(messages.last().text.startsWith(
+        "The settings could not be saved to " + file.path() + ": the table \"Setup\" holds no record.\n"))
+        << messages.last().text.toStdString();
     EXPECT_FALSE(control<QGroupBox>(window.get(), "Frame3")->isVisible());
     EXPECT_TRUE(button(window.get(), "cmdCalculate")->isEnabled());
     EXPECT_EQ(shown(window.get(), "numMAns1"), GetParam().employeeUIFAfterSave);
