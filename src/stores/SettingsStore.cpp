@@ -121,6 +121,14 @@ bool inRange(double value, const Column &column)
 
 } // namespace
 
+std::vector<double SettingsValues::*> settingsFieldsOf(SettingsFields fields)
+{
+    std::vector<double SettingsValues::*> members;
+    for (const Column &column : columnsOf(fields))
+        members.push_back(column.member);
+    return members;
+}
+
 bool SettingsStore::load(SettingsFields fields, SettingsValues *values, StoreFailure *failure) const
 {
     SqliteConnection connection(m_path, SqliteConnection::ReadOnly);
