@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include <memory>
+
 void MessageService::report(MessageIcon icon, const QString &title, const QString &text, QWidget *focusAfter)
 {
     present(icon, title, text);
@@ -40,21 +42,35 @@ QMessageBox::Icon boxIcon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
+std::unique_ptr<QMessageBox> plainMessageBox(
+    MessageIcon icon, const QString &title, const QString &text, QWidget *parent)
+{
+    auto box = std::make_unique<QMessageBox>(boxIcon(icon), title, QString(), QMessageBox::Ok, parent);
+    // Messages quote file names, database reasons and typed names; a box
+    // that guessed at rich text would obey any markup they happen to hold.
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
+    return box;
+}
+
 } // namespace
 
 void MessageBoxService::present(MessageIcon icon, const QString &title, const QString &text)
 {
-    QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, QApplication::activeWindow());
+    const std::unique_ptr<QMessageBox> box = plainMessageBox(icon, title, text, QApplication::activeWindow());
     NormalPointer pointer;
-    box.exec();
+    box->exec();
 }
 
 bool MessageBoxService::ask(const QString &title, const QString &text)
 {
+    const std::unique_ptr<QMessageBox> box
+        = plainMessageBox(MessageIcon::None, title, text, QApplication::activeWindow());
+    box->setIcon(QMessageBox::Question);
+    box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box->setDefaultButton(QMessageBox::Yes);
     NormalPointer pointer;
-    return QMessageBox::question(
-               QApplication::activeWindow(), title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-        == QMessageBox::Yes;
+    return box->exec() == QMessageBox::Yes;
 }
 
 QString applicationTitle()

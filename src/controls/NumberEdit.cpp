@@ -1,8 +1,18 @@
 #include "NumberEdit.h"
 
 #include "NumberFormat.h"
+#include "PastedNumber.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QValidator>
 
@@ -53,6 +63,20 @@ private:
     double m_minimum;
     double m_maximum;
 };
+
+// Decimals beyond the field's own that are all zeros say nothing more about
+// the amount ("1 500.00" in a whole-rand field is 1500); any other surplus
+// decimal stays, for the validator to refuse.
+QString withoutSurplusZeroDecimals(const QString &text, int decimals)
+{
+    const int point = text.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return text;
+    const QString surplus = text.mid(point + 1 + decimals);
+    if (surplus.isEmpty() || surplus.count(QLatin1Char('0')) != surplus.size())
+        return text;
+    return text.left(decimals > 0 ? point + 1 + decimals : point);
+}
 
 } // namespace
 
@@ -114,4 +138,79 @@ void NumberEdit::focusOutEvent(QFocusEvent *event)
         || text() == QLatin1String("."))
         setText(formatFixed(m_value, m_decimals));
     QLineEdit::focusOutEvent(event);
+}
+
+void NumberEdit::pasteNumber(const QString &pasted)
+{
+    if (isReadOnly())
+        return;
+    // The field's digit limit must judge the number the user meant, not the
+    // first characters of what was copied: the paste is read whole and
+    // taken whole or not at all.
+    const std::optional<QString> number = plainNumberFromPaste(pasted);
+    if (!number) {
+        QApplication::beep();
+        return;
+    }
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int end = hasSelectedText() ? start + selectedText().size() : start;
+    QString result = withoutSurplusZeroDecimals(text().left(start) + *number + text().mid(end), m_decimals);
+    int position = start + number->size();
+    if (validator()->validate(result, position) == QValidator::Invalid) {
+        QApplication::beep();
+        return;
+    }
+    // Through insert(), like a typed entry, so that undo and textEdited see it.
+    selectAll();
+    insert(result);
+    setCursorPosition(qBound(0, position, text().size()));
+}
+
+void NumberEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Paste)) {
+        pasteNumber(QApplication::clipboard()->text());
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void NumberEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (auto *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+        paste->disconnect(this);
+        connect(paste, &QAction::triggered, this, [this] { pasteNumber(QApplication::clipboard()->text()); });
+    }
+    menu->popup(event->globalPos());
+}
+
+void NumberEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The middle button pastes the selection where the desktop has one.
+    QClipboard *clipboard = QApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
+        deselect();
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+        pasteNumber(clipboard->text(QClipboard::Selection));
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void NumberEdit::dropEvent(QDropEvent *event)
+{
+    // Text dragged in from elsewhere is a paste at the drop point; a drag
+    // within the field only moves its own digits.
+    if (event->source() != this && event->mimeData()->hasText() && !isReadOnly()) {
+        deselect();
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+        pasteNumber(event->mimeData()->text());
+        event->acceptProposedAction();
+        return;
+    }
+    QLineEdit::dropEvent(event);
 }

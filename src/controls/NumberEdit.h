@@ -5,7 +5,9 @@
 // An input field for a number with a digit limit, a number of decimals (0 for
 // whole numbers) and a range. A keystroke that would leave the field outside
 // those limits is refused, as the calculators expect; an empty field counts
-// as 0. valueChanged follows every change of the number, typed or set.
+// as 0. A paste is read whole (see plainNumberFromPaste) and refused whole
+// when the field cannot hold it. valueChanged follows every change of the
+// number, typed, pasted or set.
 class NumberEdit : public QLineEdit
 {
     Q_OBJECT
@@ -23,12 +25,22 @@ public:
     // (the amount fields of the weekly and daily checks do this).
     void setTidyOnLeave(bool tidy) { m_tidyOnLeave = tidy; }
 
+    // Puts a pasted text in place of the selection (or at the cursor) when
+    // it reads as a number the field can hold; otherwise the field keeps
+    // its text and value.
+    void pasteNumber(const QString &pasted);
+
 signals:
     void valueChanged(double value);
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    // Every way of pasting goes through pasteNumber().
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void takeText(const QString &text);

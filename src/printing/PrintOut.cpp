@@ -13,7 +13,8 @@ bool printOut(const AppServices &services, ReportControl *report, const PrintRec
     const QString storePath = services.module->PrintDbPath;
     PrintDataStore store(storePath);
     QString reason;
-    if (!store.write(record, &reason)) {
+    PrintRecord stored(record.table());
+    if (!store.write(record, &reason, &stored)) {
         tellPrintFailure(services.messages,
             QStringLiteral("The print-out could not be saved in the print-data store:\n%1\n\n"
                            "Reason: %2.\n\nNothing was printed.")
@@ -27,6 +28,9 @@ bool printOut(const AppServices &services, ReportControl *report, const PrintRec
         return false;
 
     report->setReportFileName(services.paths.reportFilePath(reportFileName));
+    // The page shows the record this print wrote, whatever another copy of
+    // the program writes next.
+    report->setRecord(stored);
     if (services.module->PrintDestination == 0) {
         report->setWindowTitle(previewTitle);
         report->setDestination(ReportControl::ToWindow);

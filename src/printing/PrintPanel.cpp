@@ -1,6 +1,7 @@
 #include "PrintPanel.h"
 
 #include "BusyCursor.h"
+#include "CharacterLimitValidator.h"
 #include "Module1.h"
 #include "Named.h"
 
@@ -47,7 +48,8 @@ PrintPanel::PrintPanel(const QString &name, const Options &options, QWidget *win
     captions->addStretch();
     layout->addLayout(captions);
     m_name = named(new QLineEdit, options.nameBoxName);
-    m_name->setMaxLength(kMostNameCharacters);
+    // Counted in characters as a reader sees them, never cutting one in two.
+    m_name->setValidator(new CharacterLimitValidator(kMostNameCharacters, m_name));
     layout->addWidget(m_name);
 
     m_toPrinter = namedButton(QStringLiteral("P&rint directly to printer"), QStringLiteral("cmdPD"));

@@ -11,6 +11,7 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -55,7 +56,10 @@ bool ReportControl::PrintReport()
     }
     const QString storePath = m_services.module->PrintDbPath;
     PrintRecord record(layout.table());
-    if (!PrintDataStore(storePath).read(layout.table(), &record, &reason)) {
+    const std::optional<PrintRecord> written = std::exchange(m_record, std::nullopt);
+    if (written && written->table().compare(layout.table(), Qt::CaseInsensitive) == 0) {
+        record = *written;
+    } else if (!PrintDataStore(storePath).read(layout.table(), &record, &reason)) {
         tellPrintFailure(m_services.messages,
             QStringLiteral("The report could not read its record from the print-data store:\n%1\n\n"
                            "Reason: %2.\n\nNothing was printed.")

@@ -2,11 +2,13 @@
 
 #include "AppServices.h"
 #include "PrintPreviewWindow.h"
+#include "PrintRecord.h"
 
 #include <QObject>
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -43,6 +45,12 @@ public:
     void setWindowTitle(const QString &title) { m_windowTitle = title; }
     int Destination() const { return m_destination; }
     void setDestination(int destination) { m_destination = destination; }
+    // The record the print routine has just written, as the store took it:
+    // the next run lays out its page from this record rather than reading
+    // the table again, where another copy of the program may by then have
+    // put its own. Used once; a run without it reads the store.
+    void setRecord(const PrintRecord &record) { m_record = record; }
+
     int Action() const { return m_action; }
     // Action 1 runs the report.
     void setAction(int action);
@@ -70,6 +78,7 @@ private:
     QString m_windowTitle;
     int m_destination = ToWindow;
     int m_action = 0;
+    std::optional<PrintRecord> m_record;
     std::function<bool()> m_printerAvailable;
     PrintPreviewWindow::FileNameChooser m_chooseFileName;
     PrintPreviewWindow::PrintConfirmer m_confirmPrint;

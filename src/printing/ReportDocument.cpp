@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QUrl>
+#include <QVariant>
 
 namespace {
 
@@ -16,6 +18,16 @@ QFont reportFont()
     font.setStyleHint(QFont::SansSerif);
     return font;
 }
+
+// A report's page takes nothing from outside: our reports carry no images
+// or style sheets, and a damaged or replaced report file must not make the
+// layout read a file, a device or a network address (an image from
+// /dev/zero never ends).
+class SealedTextDocument : public QTextDocument
+{
+protected:
+    QVariant loadResource(int, const QUrl &) override { return QVariant(); }
+};
 
 } // namespace
 
@@ -32,7 +44,7 @@ bool ReportDocument::build(const ReportTemplate &report, const PrintRecord &reco
 
 std::unique_ptr<QTextDocument> ReportDocument::layoutFor(QPaintDevice *device, qreal pageWidth) const
 {
-    auto document = std::make_unique<QTextDocument>();
+    std::unique_ptr<QTextDocument> document = std::make_unique<SealedTextDocument>();
     // The layout must know the device before it sees the text, or point
     // sizes and rules are measured for the screen.
     document->documentLayout()->setPaintDevice(device);

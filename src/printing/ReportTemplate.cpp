@@ -8,6 +8,28 @@
 namespace {
 
 const QString kMagic = QStringLiteral("KR2004 report 1");
+
+// Our reports are a few kilobytes with tables one level deep. A file far
+// beyond that is damaged or replaced, and laying it out could take the
+// program down: a huge file freezes the window, deep nesting overflows the
+// stack of the text layout.
+constexpr qint64 kLargestReportBytes = 1024 * 1024;
+constexpr int kDeepestNesting = 16;
+
+// How deep the page nests the blocks that nest in the layout.
+int nestingDepth(const QString &body)
+{
+    static const QRegularExpression block(
+        QStringLiteral("<\\s*(/?)\\s*(table|div|ul|ol|dl|blockquote)\\b"), QRegularExpression::CaseInsensitiveOption);
+    int depth = 0;
+    int deepest = 0;
+    for (auto it = block.globalMatch(body); it.hasNext();) {
+        const QRegularExpressionMatch tag = it.next();
+        depth = tag.captured(1).isEmpty() ? depth + 1 : qMax(0, depth - 1);
+        deepest = qMax(deepest, depth);
+    }
+    return deepest;
+}
 const QString kBodyStart = QStringLiteral("---");
 
 bool formatFromHint(const QString &hint, ReportTemplate::Format *format)
@@ -36,7 +58,14 @@ bool ReportTemplate::load(const QString &path, QString *reason)
         *reason = file.errorString();
         return false;
     }
-    return parse(QString::fromUtf8(file.readAll()), reason);
+    // Read no more than the limit allows: a device or a pipe in the
+    // report's place has no size to check beforehand.
+    const QByteArray content = file.read(kLargestReportBytes + 1);
+    if (content.size() > kLargestReportBytes || file.size() > kLargestReportBytes) {
+        *reason = QStringLiteral("it is larger than any report of this program could be (more than 1 MB)");
+        return false;
+    }
+    return parse(QString::fromUtf8(content), reason);
 }
 
 bool ReportTemplate::parse(const QString &text, QString *reason)
@@ -80,6 +109,13 @@ bool ReportTemplate::parse(const QString &text, QString *reason)
     }
 
     const QString body = lines.mid(line + 1).join(QLatin1Char('\n'));
+    if (const int depth = nestingDepth(body); depth > kDeepestNesting) {
+        *reason = QStringLiteral("its page nests tables or blocks %1 deep, deeper than any report of this program "
+                                 "(at most %2)")
+                      .arg(depth)
+                      .arg(kDeepestNesting);
+        return false;
+    }
     static const QRegularExpression placeholder(
         QStringLiteral("\\{\\{\\s*([A-Za-z_][A-Za-z0-9_]*)\\s*(?:\\|\\s*([a-z]+)\\s*)?\\}\\}"));
     qsizetype from = 0;

@@ -43,18 +43,18 @@ PrintDataStore::PrintDataStore(const QString &path, const QString &schemaScript)
     , m_schemaScript(schemaScript.isEmpty() ? storeschemas::printDataScript() : schemaScript)
 { }
 
-bool PrintDataStore::write(const PrintRecord &record, QString *reason)
+bool PrintDataStore::write(const PrintRecord &record, QString *reason, PrintRecord *stored)
 {
     m_setAsidePath.clear();
     if (!checkPlace(reason))
         return false;
-    Outcome outcome = tryWrite(record, reason);
+    Outcome outcome = tryWrite(record, reason, stored);
     if (outcome == Outcome::Damaged) {
         // Only the last print-outs are lost: move the file aside and start
         // from the schema again.
         if (!setDamagedFileAside(reason))
             return false;
-        outcome = tryWrite(record, reason);
+        outcome = tryWrite(record, reason, stored);
         if (outcome == Outcome::Damaged)
             *reason = QStringLiteral("the store was made again but is still unreadable (%1)").arg(*reason);
     }
@@ -80,7 +80,7 @@ bool PrintDataStore::checkPlace(QString *reason) const
     return true;
 }
 
-PrintDataStore::Outcome PrintDataStore::tryWrite(const PrintRecord &record, QString *reason)
+PrintDataStore::Outcome PrintDataStore::tryWrite(const PrintRecord &record, QString *reason, PrintRecord *stored)
 {
     // A missing file is simply made: the schema below fills it.
     const bool missing = !QFileInfo::exists(m_path);
@@ -92,13 +92,21 @@ PrintDataStore::Outcome PrintDataStore::tryWrite(const PrintRecord &record, QStr
         return isSqliteDamage(connection.errorCode()) ? Outcome::Damaged : Outcome::Failed;
     }
     QSqlDatabase db = connection.database();
-    if (!db.transaction()) {
-        *reason = reasonFor(db.lastError());
-        return isSqliteDamage(sqliteResultCode(db.lastError())) ? Outcome::Damaged : Outcome::Failed;
+    {
+        // As a writer from the start: the busy timeout then covers waiting
+        // for another copy that is writing. A plain BEGIN would read first
+        // and be refused at once when it came to write.
+        QSqlQuery begin(db);
+        if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+            *reason = reasonFor(begin.lastError());
+            return isSqliteDamage(sqliteResultCode(begin.lastError())) ? Outcome::Damaged : Outcome::Failed;
+        }
     }
     Outcome outcome = makeTableReady(db, record, reason);
     if (outcome == Outcome::Written)
         outcome = updateFirstRecord(db, record, reason);
+    if (outcome == Outcome::Written && stored && !readFirstRecord(db, record.table(), stored, reason))
+        outcome = Outcome::Failed;
     if (outcome == Outcome::Written && !db.commit()) {
         *reason = reasonFor(db.lastError());
         outcome = isSqliteDamage(sqliteResultCode(db.lastError())) ? Outcome::Damaged : Outcome::Failed;
@@ -256,7 +264,12 @@ bool PrintDataStore::read(const QString &table, PrintRecord *record, QString *re
                                          : connection.errorText();
         return false;
     }
-    QSqlQuery query(connection.database());
+    return readFirstRecord(connection.database(), table, record, reason);
+}
+
+bool PrintDataStore::readFirstRecord(const QSqlDatabase &db, const QString &table, PrintRecord *record, QString *reason)
+{
+    QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(quoted(table), firstRecordCondition(table)))) {
         *reason = reasonFor(query.lastError());
         return false;

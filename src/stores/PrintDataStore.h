@@ -25,7 +25,14 @@ public:
     // Open, table, edit the current (first) record, assign the fields by name,
     // update, close: one transaction with bound values. False with the reason
     // in plain words when the record could not be written.
-    bool write(const PrintRecord &record, QString *reason);
+    //
+    // The transaction starts as a writer, so it waits (as long as the busy
+    // timeout) for another copy of the program that is writing, instead of
+    // reading first and being refused when it comes to write. When stored is
+    // given it receives the record as the table now holds it, read back
+    // within the same transaction: another copy that prints right after
+    // cannot put its record there before the report has it.
+    bool write(const PrintRecord &record, QString *reason, PrintRecord *stored = nullptr);
 
     // The table's current (first) record, every field in the table's order.
     bool read(const QString &table, PrintRecord *record, QString *reason) const;
@@ -37,11 +44,12 @@ public:
 private:
     enum class Outcome { Written, Damaged, Failed };
 
-    Outcome tryWrite(const PrintRecord &record, QString *reason);
+    Outcome tryWrite(const PrintRecord &record, QString *reason, PrintRecord *stored);
     Outcome makeTableReady(QSqlDatabase &db, const PrintRecord &record, QString *reason);
     Outcome updateFirstRecord(QSqlDatabase &db, const PrintRecord &record, QString *reason);
     bool setDamagedFileAside(QString *reason);
     bool checkPlace(QString *reason) const;
+    static bool readFirstRecord(const QSqlDatabase &db, const QString &table, PrintRecord *record, QString *reason);
 
     QString m_path;
     QString m_schemaScript;

@@ -52,34 +52,57 @@ QString quoted(const char *name)
     return QLatin1Char('"') + QLatin1String(name) + QLatin1Char('"');
 }
 
-QString describe(int code, const QString &driverText)
+StoreFailure describe(int code, const QString &engineText)
 {
-    return sqliteFailureReason(code, driverText,
-        QStringLiteral("another program is saving to the file and it stayed locked"),
+    return sqliteFailure(code, engineText, QStringLiteral("another program is saving to the file and it stayed locked"),
         QStringLiteral("the file is not a settings database or it is damaged"));
 }
 
-QString describe(const QSqlError &error)
+StoreFailure describe(const QSqlError &error)
 {
-    return describe(sqliteResultCode(error), error.text());
+    return describe(sqliteResultCode(error), engineText(error));
 }
 
-QString connectionFailure(const SqliteConnection &connection)
+StoreFailure connectionFailure(const SqliteConnection &connection)
 {
-    return describe(connection.errorCode(), connection.errorText());
+    if (connection.errorCode() != 0)
+        return describe(connection.errorCode(), connection.errorText());
+    // Not the engine's words: the file is missing or is a folder.
+    StoreFailure failure;
+    failure.problem = connection.errorText();
+    failure.remedy = QStringLiteral("Put the program's settings file back in its place from a backup, or install "
+                                    "the program again.");
+    return failure;
 }
 
-bool hasSetupTable(const QSqlDatabase &db, QString *reason)
+// The file opened but does not hold what the settings need.
+StoreFailure contentFailure(const QString &problem)
+{
+    StoreFailure failure = describe(sqlitecode::Corrupt, QString());
+    failure.problem = problem;
+    return failure;
+}
+
+// A stored value no Setup panel could have saved.
+StoreFailure valueFailure(const QString &problem)
+{
+    StoreFailure failure;
+    failure.problem = problem;
+    failure.remedy = QStringLiteral("Type every value in the Setup panel and press \"O&K\" to store good ones.");
+    return failure;
+}
+
+bool hasSetupTable(const QSqlDatabase &db, StoreFailure *failure)
 {
     QSqlQuery query(db);
     query.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
     query.addBindValue(QStringLiteral("Setup"));
     if (!query.exec()) {
-        *reason = describe(query.lastError());
+        *failure = describe(query.lastError());
         return false;
     }
     if (!query.next()) {
-        *reason = QStringLiteral("the file holds no table \"Setup\"");
+        *failure = contentFailure(QStringLiteral("the file holds no table \"Setup\""));
         return false;
     }
     return true;
@@ -98,15 +121,23 @@ bool inRange(double value, const Column &column)
 
 } // namespace
 
-bool SettingsStore::load(SettingsFields fields, SettingsValues *values, QString *reason) const
+std::vector<double SettingsValues::*> settingsFieldsOf(SettingsFields fields)
+{
+    std::vector<double SettingsValues::*> members;
+    for (const Column &column : columnsOf(fields))
+        members.push_back(column.member);
+    return members;
+}
+
+bool SettingsStore::load(SettingsFields fields, SettingsValues *values, StoreFailure *failure) const
 {
     SqliteConnection connection(m_path, SqliteConnection::ReadOnly);
     if (!connection.isOpen()) {
-        *reason = connectionFailure(connection);
+        *failure = connectionFailure(connection);
         return false;
     }
     const QSqlDatabase db = connection.database();
-    if (!hasSetupTable(db, reason))
+    if (!hasSetupTable(db, failure))
         return false;
 
     const std::vector<Column> columns = columnsOf(fields);
@@ -116,11 +147,12 @@ bool SettingsStore::load(SettingsFields fields, SettingsValues *values, QString 
     // The first record is the one a direct table read lands on.
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT %1 FROM \"Setup\" ORDER BY rowid LIMIT 1").arg(names.join(", ")))) {
-        *reason = describe(query.lastError());
+        *failure = describe(query.lastError());
         return false;
     }
     if (!query.next()) {
-        *reason = QStringLiteral("the table \"Setup\" holds no record");
+        *failure = query.lastError().isValid() ? describe(query.lastError())
+                                               : contentFailure(QStringLiteral("the table \"Setup\" holds no record"));
         return false;
     }
     SettingsValues read = *values;
@@ -129,11 +161,12 @@ bool SettingsStore::load(SettingsFields fields, SettingsValues *values, QString 
         bool isNumber = false;
         const double number = stored.isNull() ? 0 : stored.toDouble(&isNumber);
         if (!isNumber) {
-            *reason = QStringLiteral("the field \"%1\" holds no number").arg(QLatin1String(columns[i].name));
+            *failure
+                = valueFailure(QStringLiteral("the field \"%1\" holds no number").arg(QLatin1String(columns[i].name)));
             return false;
         }
         if (!inRange(number, columns[i])) {
-            *reason = outOfRange(columns[i], number);
+            *failure = valueFailure(outOfRange(columns[i], number));
             return false;
         }
         read.*columns[i].member = number;
@@ -142,29 +175,29 @@ bool SettingsStore::load(SettingsFields fields, SettingsValues *values, QString 
     return true;
 }
 
-bool SettingsStore::save(SettingsFields fields, const SettingsValues &values, QString *reason) const
+bool SettingsStore::save(SettingsFields fields, const SettingsValues &values, StoreFailure *failure) const
 {
     const std::vector<Column> columns = columnsOf(fields);
     for (const Column &column : columns) {
         if (!inRange(values.*column.member, column)) {
-            *reason = outOfRange(column, values.*column.member);
+            *failure = valueFailure(outOfRange(column, values.*column.member));
             return false;
         }
     }
     SqliteConnection connection(m_path, SqliteConnection::ReadWrite);
     if (!connection.isOpen()) {
-        *reason = connectionFailure(connection);
+        *failure = connectionFailure(connection);
         return false;
     }
     QSqlDatabase db = connection.database();
-    if (!hasSetupTable(db, reason))
+    if (!hasSetupTable(db, failure))
         return false;
 
     QStringList assignments;
     for (const Column &column : columns)
         assignments << quoted(column.name) + QStringLiteral(" = ?");
     if (!db.transaction()) {
-        *reason = describe(db.lastError());
+        *failure = describe(db.lastError());
         return false;
     }
     bool updated = false;
@@ -172,14 +205,14 @@ bool SettingsStore::save(SettingsFields fields, const SettingsValues &values, QS
         QSqlQuery query(db);
         if (!query.prepare(QStringLiteral("UPDATE \"Setup\" SET %1 WHERE rowid = (SELECT min(rowid) FROM \"Setup\")")
                                .arg(assignments.join(", ")))) {
-            *reason = describe(query.lastError());
+            *failure = describe(query.lastError());
         } else {
             for (const Column &column : columns)
                 query.addBindValue(values.*column.member);
             if (!query.exec())
-                *reason = describe(query.lastError());
+                *failure = describe(query.lastError());
             else if (query.numRowsAffected() < 1)
-                *reason = QStringLiteral("the table \"Setup\" holds no record");
+                *failure = contentFailure(QStringLiteral("the table \"Setup\" holds no record"));
             else
                 updated = true;
         }
@@ -189,7 +222,7 @@ bool SettingsStore::save(SettingsFields fields, const SettingsValues &values, QS
         return false;
     }
     if (!db.commit()) {
-        *reason = describe(db.lastError());
+        *failure = describe(db.lastError());
         db.rollback();
         return false;
     }

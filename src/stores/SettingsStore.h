@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SettingsValues.h"
+#include "SqliteConnection.h"
 
 #include <QString>
 
@@ -17,12 +18,12 @@ public:
     const QString &path() const { return m_path; }
 
     // Reads the chosen fields into *values and leaves its other fields alone.
-    // On failure *values is untouched and *reason says why, in plain words.
-    bool load(SettingsFields fields, SettingsValues *values, QString *reason) const;
+    // On failure *values is untouched and *failure says why.
+    bool load(SettingsFields fields, SettingsValues *values, StoreFailure *failure) const;
 
     // Writes only the chosen fields, in one transaction, so a failure leaves
     // the record as it was.
-    bool save(SettingsFields fields, const SettingsValues &values, QString *reason) const;
+    bool save(SettingsFields fields, const SettingsValues &values, StoreFailure *failure) const;
 
 private:
     QString m_path;

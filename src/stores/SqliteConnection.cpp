@@ -49,6 +49,12 @@ int sqliteResultCode(const QSqlError &error)
 SqliteConnection::SqliteConnection(const QString &path, OpenMode mode, bool createIfMissing)
     : m_name(uniqueConnectionName())
 {
+    // SQLite calls a folder a disk error when it reads and a file it cannot
+    // open when it writes; the user is told the same plain thing for both.
+    if (QFileInfo(path).isDir()) {
+        m_error = QStringLiteral("it is a folder, not a file");
+        return;
+    }
     if (!createIfMissing && !QFileInfo::exists(path)) {
         m_error = QStringLiteral("the file does not exist");
         return;
@@ -60,7 +66,7 @@ SqliteConnection::SqliteConnection(const QString &path, OpenMode mode, bool crea
         options += QStringLiteral(";QSQLITE_OPEN_READONLY");
     db.setConnectOptions(options);
     if (!db.open()) {
-        m_error = db.lastError().text();
+        m_error = engineText(db.lastError());
         m_errorCode = sqliteResultCode(db.lastError());
         return;
     }
@@ -68,7 +74,7 @@ SqliteConnection::SqliteConnection(const QString &path, OpenMode mode, bool crea
     // tells.
     QSqlQuery probe(db);
     if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        m_error = probe.lastError().text();
+        m_error = engineText(probe.lastError());
         m_errorCode = sqliteResultCode(probe.lastError());
         return;
     }
@@ -119,40 +125,62 @@ bool isSqliteDamage(int code)
     return code == sqlitecode::Corrupt || code == sqlitecode::NotADatabase;
 }
 
-QString sqliteFailureReason(
-    int code, const QString &engineText, const QString &lockedWords, const QString &damagedWords)
+QString engineText(const QSqlError &error)
 {
-    QString plain;
+    // Qt adds "Unable to fetch row" and the like, which say nothing more.
+    const QString said = error.databaseText().trimmed();
+    return said.isEmpty() ? error.text().trimmed() : said;
+}
+
+StoreFailure sqliteFailure(int code, const QString &engineText, const QString &lockedWords, const QString &damagedWords)
+{
+    const QString tryAgain = QStringLiteral("then try again.");
+    StoreFailure failure;
+    failure.detail = engineText.trimmed();
     switch (code) {
     case sqlitecode::Busy:
     case sqlitecode::Locked:
-        plain = lockedWords;
-        break;
-    case sqlitecode::Corrupt:
-    case sqlitecode::NotADatabase:
-        plain = damagedWords;
-        break;
+        failure.problem = lockedWords;
+        failure.remedy = QStringLiteral("Wait until the other program, or another copy of this one, has finished "
+                                        "with the file, ")
+            + tryAgain;
+        return failure;
     case sqlitecode::ReadOnly:
-        plain = QStringLiteral("the file or its folder is read-only");
-        break;
-    case sqlitecode::CantOpen:
-        plain = QStringLiteral("the file cannot be opened");
-        break;
+        failure.problem = QStringLiteral("the file or its folder is read-only");
+        failure.remedy
+            = QStringLiteral("Ask whoever looks after this computer to let you change the file, ") + tryAgain;
+        return failure;
     case sqlitecode::Perm:
     case sqlitecode::Auth:
-        plain = QStringLiteral("access to the file is denied");
-        break;
+        failure.problem = QStringLiteral("access to the file is denied");
+        failure.remedy = QStringLiteral("Ask whoever looks after this computer to let you use the file, ") + tryAgain;
+        return failure;
     case sqlitecode::Full:
-        plain = QStringLiteral("the disk is full");
-        break;
+        failure.problem = QStringLiteral("the disk is full");
+        failure.remedy = QStringLiteral("Make room on the disk, ") + tryAgain;
+        return failure;
+    case sqlitecode::CantOpen:
+        failure.problem = QStringLiteral("the file cannot be opened");
+        failure.remedy
+            = QStringLiteral("Check that the file and its folder are there and that you may use them, ") + tryAgain;
+        return failure;
     case sqlitecode::IoErr:
-        plain = QStringLiteral("the disk could not be read or written");
-        break;
+        failure.problem = QStringLiteral("the disk could not be read or written");
+        failure.remedy = QStringLiteral("Check the disk or network drive that holds the file, ") + tryAgain;
+        return failure;
     default:
         break;
     }
-    const QString detail = engineText.trimmed();
-    if (plain.isEmpty())
-        return detail;
-    return detail.isEmpty() ? plain : QStringLiteral("%1 (%2)").arg(plain, detail);
+    // Damage, and anything else the engine found wrong with the file's
+    // contents ("no such table", a malformed schema).
+    failure.problem = damagedWords.isEmpty() ? QStringLiteral("the file could not be used") : damagedWords;
+    failure.remedy = QStringLiteral("Replace the file with a copy from a backup, or install the program again.");
+    return failure;
+}
+
+QString sqliteFailureReason(
+    int code, const QString &engineText, const QString &lockedWords, const QString &damagedWords)
+{
+    const StoreFailure failure = sqliteFailure(code, engineText, lockedWords, damagedWords);
+    return failure.detail.isEmpty() ? failure.problem : QStringLiteral("%1 (%2)").arg(failure.problem, failure.detail);
 }

@@ -13,7 +13,8 @@ public:
     enum OpenMode { ReadWrite, ReadOnly };
 
     // Opens the file at path. A file that does not exist is not created
-    // (open() fails with a clear reason) unless createIfMissing is set.
+    // (open() fails with a clear reason) unless createIfMissing is set; a
+    // folder in its place is never opened.
     SqliteConnection(const QString &path, OpenMode mode = ReadWrite, bool createIfMissing = false);
     ~SqliteConnection();
     SqliteConnection(const SqliteConnection &) = delete;
@@ -22,7 +23,8 @@ public:
     bool isOpen() const { return m_open; }
     QString errorText() const { return m_error; }
     // SQLite's primary result code of the failed open (SQLITE_NOTADB, ...),
-    // or 0 when the reason did not come from SQLite.
+    // or 0 when the reason did not come from SQLite and errorText() is in
+    // plain words.
     int errorCode() const { return m_errorCode; }
     QSqlDatabase database() const;
 
@@ -55,12 +57,27 @@ enum : int {
 // A damaged file or something that is no database at all.
 bool isSqliteDamage(int code);
 
-// Why a store call failed, in words a user can act on, followed by the
-// engine's own text in brackets. lockedWords and damagedWords are the
-// store's own words for a file held by another program and a damaged file;
-// an empty damagedWords leaves damage to the engine's text alone.
+// Why a store could not be used, as a user is told it.
+struct StoreFailure
+{
+    QString problem; // what is wrong with the file, in plain words
+    QString remedy; // what the user can do about it, as a sentence
+    QString detail; // the database engine's own text, for whoever looks deeper
+};
+
+// The failure behind SQLite's result code, in words a user can act on.
+// lockedWords and damagedWords are the store's own words for a file held by
+// another program and for a damaged file; an empty damagedWords leaves a
+// damaged file to the general words.
+StoreFailure sqliteFailure(
+    int code, const QString &engineText, const QString &lockedWords, const QString &damagedWords = QString());
+
+// The same as one reason: the plain words, then the engine's text in brackets.
 QString sqliteFailureReason(
     int code, const QString &engineText, const QString &lockedWords, const QString &damagedWords = QString());
+
+// What the engine said about an error, without Qt's own wording around it.
+QString engineText(const QSqlError &error);
 
 // The statements of a script, each ending in ';' at the end of a line,
 // without comment lines.

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // The Annual check printing through the real print panel, store and report
@@ -75,7 +77,6 @@ TEST_F(AnnualPrintTest, PanelIsHiddenAtOpeningAndDrawnInFrontByPrint)
     EXPECT_TRUE(find<QRadioButton>("Option1")->isChecked());
     EXPECT_EQ(find<QRadioButton>("Option1")->text(), "&English print");
     EXPECT_EQ(find<QRadioButton>("Option2")->text(), "&Afrikaans print");
-    EXPECT_EQ(find<QLineEdit>("Text1")->maxLength(), 50);
     EXPECT_EQ(find<QPushButton>("cmdPD")->text(), "P&rint directly to printer");
     EXPECT_EQ(find<QPushButton>("cmdVR")->text(), "&View/Export report");
     EXPECT_EQ(find<QPushButton>("cmdCancel")->text(), "&Cancel");
@@ -188,6 +189,39 @@ TEST_F(AnnualPrintTest, TheLastPrintWinsAndCancelWritesNothing)
     EXPECT_FALSE(find<QFrame>("fraPrint")->isVisible());
     EXPECT_EQ(stored()["Employee"].toString(), " For : Second Person");
     EXPECT_EQ(window->EmployeeName, "Third Person");
+}
+
+TEST_F(AnnualPrintTest, TheNameLimitCountsCharactersAndNeverSplitsOne)
+{
+    const QString letters49(49, QLatin1Char('a'));
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
+    const QString accented = QStringLiteral("e\u0301"); // a letter and its combining accent
+    auto *box = find<QLineEdit>("Text1");
+    // The name pasted whole, or typed one UTF-16 unit at a time.
+    auto printPasted = [&](const QString &name) {
+        find<QPushButton>("cmdPrint")->click();
+        box->selectAll();
+        box->insert(name);
+        find<QPushButton>("cmdVR")->click();
+    };
+    auto printTyped = [&](const QString &name) {
+        find<QPushButton>("cmdPrint")->click();
+        box->clear();
+        for (const QChar unit : name)
+            box->insert(QString(unit));
+        find<QPushButton>("cmdVR")->click();
+    };
+    for (const auto &print : {std::function<void(const QString &)>(printPasted), {printTyped}}) {
+        // At the limit: the emoji is the fiftieth character and is kept whole.
+        print(letters49 + emoji);
+        EXPECT_EQ(box->text(), letters49 + emoji);
+        EXPECT_EQ(stored()["Employee"].toString(), " For : " + letters49 + emoji);
+        // Beyond it: the character that does not fit is left out whole.
+        print(letters49 + QStringLiteral("b") + emoji);
+        EXPECT_EQ(stored()["Employee"].toString(), " For : " + letters49 + QStringLiteral("b"));
+        print(letters49 + accented + emoji);
+        EXPECT_EQ(stored()["Employee"].toString(), " For : " + letters49 + accented);
+    }
 }
 
 TEST_F(AnnualPrintTest, AnEmptyNameWritesThePrefixAlone)

@@ -8,6 +8,7 @@
 #include "frmWeekly.h"
 
 #include <QGroupBox>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -155,7 +156,9 @@ TEST_P(CheckSettingsWindowTest, AMissingStoreIsReportedAndTheWindowOpensWithZero
     auto window = open();
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.last().icon, MessageIcon::Error);
-    EXPECT_EQ(messages.last().text, settingsLoadFailedText(file.path(), "the file does not exist"));
+    EXPECT_TRUE(messages.last().text.startsWith(
+        "The settings could not be read from " + file.path() + ": the file does not exist."))
+        << messages.last().text.toStdString();
     for (const char *name : {"numEmpEUIF", "numEmpRUIF", "numSkillPercent"})
         EXPECT_EQ(panelText(window.get(), name), "0.000") << name;
     EXPECT_EQ(panelText(window.get(), "numUIFLimit"), "0");
@@ -171,7 +174,7 @@ TEST_P(CheckSettingsWindowTest, ACorruptStoreIsReportedAndTheWindowOpensWithZero
     auto window = open();
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_TRUE(messages.last().text.startsWith("The settings could not be read from " + file.path()
-        + ": the file is not a settings database or it is damaged ("))
+        + ": the file is not a settings database or it is damaged.\n"))
         << messages.last().text.toStdString();
     EXPECT_EQ(window->settings().UIFMonthlyLimit, 0);
     EXPECT_EQ(panelText(window.get(), "numUIFLimit"), "0");
@@ -187,10 +190,68 @@ TEST_P(CheckSettingsWindowTest, AFailedSaveIsReportedAndTheWindowGoesOnWithThePa
     typeSetting(window.get(), "numUIFLimit", "5200");
     button(window.get(), "cmdSetupOK")->click();
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.last().text, settingsSaveFailedText(file.path(), "the table \"Setup\" holds no record"));
+    EXPECT_TRUE(messages.last().text.startsWith(
+        "The settings could not be saved to " + file.path() + ": the table \"Setup\" holds no record.\n"))
+        << messages.last().text.toStdString();
     EXPECT_FALSE(control<QGroupBox>(window.get(), "Frame3")->isVisible());
     EXPECT_TRUE(button(window.get(), "cmdCalculate")->isEnabled());
     EXPECT_EQ(shown(window.get(), "numMAns1"), GetParam().employeeUIFAfterSave);
+}
+
+TEST_P(CheckSettingsWindowTest, AfterAFailedLoadOkSavesOnlyWhatTheUserTyped)
+{
+    // A rate the panels cannot hold makes the load fail when the window
+    // opens; the user fixes the file behind its back, then types one rate.
+    file.exec(QStringLiteral("UPDATE Setup SET EmployerUIF = 250"));
+    auto window = open();
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(window->settings().EmployerUIFPercent, 0);
+    file.exec(QStringLiteral("UPDATE Setup SET EmployerUIF = 1.5"));
+    button(window.get(), "cmdSettings")->click();
+    typeSetting(window.get(), "numEmpEUIF", "2");
+    button(window.get(), "cmdSetupOK")->click();
+
+    SettingsValues expected = stored();
+    expected.EmployeeUIFPercent = 2;
+    EXPECT_EQ(file.read(), expected);
+    EXPECT_EQ(messages.messages.size(), 1u);
+    // The window and its panel now hold what the store holds.
+    EXPECT_EQ(window->settings().EmployerUIFPercent, 1.5);
+    EXPECT_EQ(window->settings().UIFMonthlyLimit, 8099);
+    EXPECT_EQ(panelText(window.get(), "numEmpRUIF"), "1.500");
+    EXPECT_EQ(panelText(window.get(), "numUIFLimit"), "8099");
+}
+
+TEST_P(CheckSettingsWindowTest, WhenTheStoreStillCannotBeReadOnlyAFullyTypedPanelIsSaved)
+{
+    file.exec(QStringLiteral("UPDATE Setup SET UIFLimit = -1"));
+    auto window = open();
+    ASSERT_EQ(messages.messages.size(), 1u);
+    button(window.get(), "cmdSettings")->click();
+    typeSetting(window.get(), "numEmpEUIF", "2");
+    button(window.get(), "cmdSetupOK")->click();
+
+    ASSERT_EQ(messages.messages.size(), 2u);
+    EXPECT_TRUE(messages.last().text.startsWith("The settings were not saved, because they could not be read from "
+        + file.path() + " first: the field \"UIFLimit\" holds -1, outside 0 to 999999.\n"))
+        << messages.last().text.toStdString();
+    SettingsValues unchanged = stored();
+    unchanged.UIFMonthlyLimit = -1;
+    EXPECT_EQ(file.read(), unchanged);
+
+    // Every one of the four typed: nothing the user did not choose is saved.
+    button(window.get(), "cmdSettings")->click();
+    typeSetting(window.get(), "numEmpRUIF", "1");
+    typeSetting(window.get(), "numUIFLimit", "9000");
+    typeSetting(window.get(), "numSkillPercent", "0"); // as the panel showed it, but typed
+    button(window.get(), "cmdSetupOK")->click();
+    EXPECT_EQ(messages.messages.size(), 2u);
+    SettingsValues expected = stored();
+    expected.EmployeeUIFPercent = 2;
+    expected.EmployerUIFPercent = 1;
+    expected.UIFMonthlyLimit = 9000;
+    expected.SkillsLevyPercent = 0;
+    EXPECT_EQ(file.read(), expected);
 }
 
 TEST_P(CheckSettingsWindowTest, OkClosesTheWindow)
@@ -202,5 +263,37 @@ TEST_P(CheckSettingsWindowTest, OkClosesTheWindow)
 
 INSTANTIATE_TEST_SUITE_P(Checks, CheckSettingsWindowTest, ::testing::ValuesIn(kKinds),
     [](const auto &info) { return std::string(info.param.windowName); });
+
+} // namespace
+
+namespace {
+
+// The sequence as a user meets it: another program holds Settings.mdb while
+// a check opens, lets go, and the user changes one rate.
+TEST(CheckSettingsLockTest, ASettingsFileLockedWhileTheWindowOpenedLosesNoStoredValueOnSave)
+{
+    CheckWindowFixture fixture;
+    fixture.file.write(stored());
+    SqliteConnection other(fixture.file.path());
+    QSqlQuery lock(other.database());
+    ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    frmMonthly window(fixture.services);
+    ASSERT_EQ(fixture.messages.messages.size(), 1u);
+    EXPECT_TRUE(fixture.messages.last().text.startsWith("The settings could not be read from " + fixture.file.path()
+        + ": another program is saving to the file and it stayed locked.\n"))
+        << fixture.messages.last().text.toStdString();
+    EXPECT_EQ(window.settings().EmployerUIFPercent, 0);
+    ASSERT_TRUE(lock.exec(QStringLiteral("ROLLBACK")));
+
+    showActive(&window);
+    button(&window, "cmdSettings")->click();
+    typeInto(control<NumberEdit>(&window, "numEmpEUIF"), "2");
+    button(&window, "cmdSetupOK")->click();
+
+    SettingsValues expected = stored();
+    expected.EmployeeUIFPercent = 2;
+    EXPECT_EQ(fixture.file.read(), expected);
+    EXPECT_EQ(fixture.messages.messages.size(), 1u);
+}
 
 } // namespace

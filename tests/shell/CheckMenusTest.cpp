@@ -65,7 +65,9 @@ TEST_F(CheckMenusTest, WithoutASettingsStoreTheCheckSaysSoAndStillOpens)
     trigger(mainWindow, "mnuMonthly");
     ASSERT_TRUE(frame("frmMonthly"));
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.last().text, settingsLoadFailedText(settingsPath(), "the file does not exist"));
+    EXPECT_TRUE(messages.last().text.startsWith(
+        "The settings could not be read from " + settingsPath() + ": the file does not exist.\n"))
+        << messages.last().text.toStdString();
     EXPECT_EQ(control<NumberEdit>(frame("frmMonthly")->widget(), "numUIFLimit")->text(), "0");
 }
 

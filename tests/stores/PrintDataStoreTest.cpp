@@ -3,6 +3,11 @@
 #include "SqliteConnection.h"
 
 #include <QFile>
+#include <QSqlQuery>
+
+#include <chrono>
+#include <future>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +156,59 @@ TEST(PrintDataStoreTest, ReportsWhatCannotBeWrittenAndChangesNothing)
     EXPECT_TRUE(store.setAsidePath().isEmpty()); // a locked file is not damaged
     lock.exec(QStringLiteral("ROLLBACK"));
     EXPECT_EQ(folder.record(QStringLiteral("IRP5Ann"))["Employee"].toString(), "");
+}
+
+} // namespace
+
+namespace {
+
+// Two copies of the program printing the Annual check from one folder: each
+// has its own connection to the store.
+TEST(PrintDataStoreTwoCopiesTest, EachPrintGetsBackTheRecordItWroteWhateverTheOtherWritesNext)
+{
+    PrintTestFolder folder;
+    PrintDataStore first(folder.storePath());
+    PrintDataStore second(folder.storePath());
+    QString reason;
+    PrintRecord firstStored(QStringLiteral("IRP5Ann"));
+    ASSERT_TRUE(first.write(annualRecord(QStringLiteral("First copy"), 1000), &reason, &firstStored))
+        << reason.toStdString();
+    // The other copy prints before the first one's report has laid out its page.
+    PrintRecord secondStored(QStringLiteral("IRP5Ann"));
+    ASSERT_TRUE(second.write(annualRecord(QStringLiteral("Second copy"), 2000), &reason, &secondStored));
+
+    EXPECT_EQ(firstStored[QStringLiteral("Employee")].toString(), " For : First copy");
+    EXPECT_EQ(firstStored[QStringLiteral("SalNum")].toDouble(), 1000);
+    EXPECT_EQ(firstStored.fields().front().name, "TypeAM"); // the whole record, in the table's order
+    EXPECT_EQ(secondStored[QStringLiteral("Employee")].toString(), " For : Second copy");
+    EXPECT_EQ(folder.record(QStringLiteral("IRP5Ann"))["Employee"].toString(), " For : Second copy");
+}
+
+TEST(PrintDataStoreTwoCopiesTest, AWriteWaitsForTheOtherCopysWriteInsteadOfFailing)
+{
+    PrintTestFolder folder;
+    PrintDataStore mine(folder.storePath());
+    QString reason;
+    ASSERT_TRUE(mine.write(annualRecord(QStringLiteral("Before"), 1), &reason)) << reason.toStdString();
+
+    // The other copy is in the middle of its own print: it holds the write
+    // lock and commits a moment later.
+    std::promise<void> holding;
+    std::thread other([&folder, &holding] {
+        SqliteConnection connection(folder.storePath());
+        QSqlQuery query(connection.database());
+        const bool locked = query.exec(QStringLiteral("BEGIN IMMEDIATE"))
+            && query.exec(QStringLiteral("UPDATE IRP5Ann SET Employee = ' For : Other copy'"));
+        holding.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        if (locked)
+            query.exec(QStringLiteral("COMMIT"));
+    });
+    holding.get_future().wait();
+    const bool written = mine.write(annualRecord(QStringLiteral("Mine"), 2), &reason);
+    other.join();
+    EXPECT_TRUE(written) << reason.toStdString();
+    EXPECT_EQ(folder.record(QStringLiteral("IRP5Ann"))["Employee"].toString(), " For : Mine");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "SettingsAccess.h"
 #include "SettingsFile.h"
 
+#include <QDir>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
@@ -38,8 +39,9 @@ TEST_F(SettingsStoreTest, ShippedRecordIsWhatAFreshStoreHolds)
 {
     SettingsFile fresh;
     SettingsValues read;
-    QString reason;
-    ASSERT_TRUE(SettingsStore(fresh.path()).load(SettingsFields::AllFields, &read, &reason)) << reason.toStdString();
+    StoreFailure failure;
+    ASSERT_TRUE(SettingsStore(fresh.path()).load(SettingsFields::AllFields, &read, &failure))
+        << failure.problem.toStdString();
     EXPECT_EQ(read, fresh.read());
     EXPECT_EQ(read.UIFMonthlyLimit, 8099);
 }
@@ -47,8 +49,8 @@ TEST_F(SettingsStoreTest, ShippedRecordIsWhatAFreshStoreHolds)
 TEST_F(SettingsStoreTest, LoadsAllEightFieldsByName)
 {
     SettingsValues read;
-    QString reason;
-    ASSERT_TRUE(store.load(SettingsFields::AllFields, &read, &reason)) << reason.toStdString();
+    StoreFailure failure;
+    ASSERT_TRUE(store.load(SettingsFields::AllFields, &read, &failure)) << failure.problem.toStdString();
     EXPECT_EQ(read, distinct());
 }
 
@@ -59,8 +61,8 @@ TEST_F(SettingsStoreTest, ChecksLoadTheirFourAndLeaveTheOtherValuesAlone)
     read.EmployerPensionPercent = -2;
     read.EmployeeProvidentPercent = -3;
     read.EmployerProvidentPercent = -4;
-    QString reason;
-    ASSERT_TRUE(store.load(SettingsFields::CheckFields, &read, &reason)) << reason.toStdString();
+    StoreFailure failure;
+    ASSERT_TRUE(store.load(SettingsFields::CheckFields, &read, &failure)) << failure.problem.toStdString();
     SettingsValues expected = distinct();
     expected.EmployeePensionPercent = -1;
     expected.EmployerPensionPercent = -2;
@@ -76,8 +78,8 @@ TEST_F(SettingsStoreTest, ACheckSavesItsFourFieldsAndTheOtherFourKeepWhatTheyHel
     saved.EmployerUIFPercent = 1.5;
     saved.SkillsLevyPercent = 2;
     saved.UIFMonthlyLimit = 0;
-    QString reason;
-    ASSERT_TRUE(store.save(SettingsFields::CheckFields, saved, &reason)) << reason.toStdString();
+    StoreFailure failure;
+    ASSERT_TRUE(store.save(SettingsFields::CheckFields, saved, &failure)) << failure.problem.toStdString();
     SettingsValues expected = distinct();
     expected.EmployeeUIFPercent = 1;
     expected.EmployerUIFPercent = 1.5;
@@ -91,8 +93,8 @@ TEST_F(SettingsStoreTest, APackageWindowSavesAllEight)
     SettingsValues saved;
     saved.EmployeePensionPercent = 100;
     saved.UIFMonthlyLimit = 999999;
-    QString reason;
-    ASSERT_TRUE(store.save(SettingsFields::AllFields, saved, &reason)) << reason.toStdString();
+    StoreFailure failure;
+    ASSERT_TRUE(store.save(SettingsFields::AllFields, saved, &failure)) << failure.problem.toStdString();
     EXPECT_EQ(file.read(), saved);
 }
 
@@ -100,20 +102,14 @@ TEST_F(SettingsStoreTest, WorksOnTheFirstRecordOnly)
 {
     file.exec(QStringLiteral("INSERT INTO Setup VALUES (1, 1, 50, 50, 50, 1, 1, 1)"));
     SettingsValues read;
-    QString reason;
-    ASSERT_TRUE(store.load(SettingsFields::AllFields, &read, &reason));
+    StoreFailure failure;
+    ASSERT_TRUE(store.load(SettingsFields::AllFields, &read, &failure));
     EXPECT_EQ(read, distinct());
     SettingsValues saved;
-    ASSERT_TRUE(store.save(SettingsFields::AllFields, saved, &reason));
+    ASSERT_TRUE(store.save(SettingsFields::AllFields, saved, &failure));
     EXPECT_EQ(file.read(), saved);
     file.exec(QStringLiteral("DELETE FROM Setup WHERE rowid = (SELECT min(rowid) FROM Setup)"));
     EXPECT_EQ(file.read().EmployeeUIFPercent, 50);
-}
-
-// A reason without the database driver's own words in brackets.
-std::string plainPart(const QString &reason)
-{
-    return reason.section(QStringLiteral(" ("), 0, 0).toStdString();
 }
 
 // How a file can be broken, and the reason a load and a save give for it.
@@ -136,6 +132,14 @@ const BrokenFile kBrokenFiles[] = {
         "the file holds no table \"Setup\""},
     {"no record", [](const SettingsFile &f) { f.exec(QStringLiteral("DELETE FROM Setup")); },
         "the table \"Setup\" holds no record"},
+    // The engine calls this a disk error on reading and an unopenable file on
+    // writing; the user is told the same plain thing for both.
+    {"a folder",
+        [](const SettingsFile &f) {
+            f.remove();
+            QDir().mkpath(f.path());
+        },
+        "it is a folder, not a file"},
 };
 
 class BrokenSettingsFileTest : public ::testing::TestWithParam<BrokenFile>
@@ -148,9 +152,9 @@ TEST_P(BrokenSettingsFileTest, LoadGivesTheReasonAndLeavesTheValues)
 {
     GetParam().breakIt(file);
     SettingsValues read = distinct();
-    QString reason;
-    EXPECT_FALSE(SettingsStore(file.path()).load(SettingsFields::CheckFields, &read, &reason));
-    EXPECT_EQ(plainPart(reason), GetParam().reason);
+    StoreFailure failure;
+    EXPECT_FALSE(SettingsStore(file.path()).load(SettingsFields::CheckFields, &read, &failure));
+    EXPECT_EQ(failure.problem.toStdString(), GetParam().reason);
     EXPECT_EQ(read, distinct());
 }
 
@@ -159,9 +163,9 @@ TEST_P(BrokenSettingsFileTest, SaveGivesTheReasonAndLeavesTheFileAsItWas)
     GetParam().breakIt(file);
     const QByteArray before = file.bytes();
     const bool existed = QFile::exists(file.path());
-    QString reason;
-    EXPECT_FALSE(SettingsStore(file.path()).save(SettingsFields::CheckFields, distinct(), &reason));
-    EXPECT_EQ(plainPart(reason), GetParam().reason);
+    StoreFailure failure;
+    EXPECT_FALSE(SettingsStore(file.path()).save(SettingsFields::CheckFields, distinct(), &failure));
+    EXPECT_EQ(failure.problem.toStdString(), GetParam().reason);
     EXPECT_EQ(QFile::exists(file.path()), existed);
     EXPECT_EQ(file.bytes(), before);
 }
@@ -186,9 +190,9 @@ TEST_F(SettingsStoreTest, AFieldThatHoldsNoNumberOrTooMuchFailsTheLoad)
         file.write(distinct());
         file.exec(QString::fromLatin1(sql));
         SettingsValues read;
-        QString reason;
-        EXPECT_FALSE(store.load(SettingsFields::CheckFields, &read, &reason)) << sql;
-        EXPECT_EQ(reason.toStdString(), expected) << sql;
+        StoreFailure failure;
+        EXPECT_FALSE(store.load(SettingsFields::CheckFields, &read, &failure)) << sql;
+        EXPECT_EQ(failure.problem.toStdString(), expected) << sql;
     }
 }
 
@@ -196,18 +200,18 @@ TEST_F(SettingsStoreTest, AFieldOutsideTheChecksFourDoesNotFailTheirLoad)
 {
     file.exec(QStringLiteral("UPDATE Setup SET PensionCont = 'lots'"));
     SettingsValues read;
-    QString reason;
-    EXPECT_TRUE(store.load(SettingsFields::CheckFields, &read, &reason)) << reason.toStdString();
-    EXPECT_FALSE(store.load(SettingsFields::AllFields, &read, &reason));
+    StoreFailure failure;
+    EXPECT_TRUE(store.load(SettingsFields::CheckFields, &read, &failure)) << failure.problem.toStdString();
+    EXPECT_FALSE(store.load(SettingsFields::AllFields, &read, &failure));
 }
 
 TEST_F(SettingsStoreTest, AValueNoPanelCouldHoldIsNotSaved)
 {
     SettingsValues saved = distinct();
     saved.UIFMonthlyLimit = 1000000;
-    QString reason;
-    EXPECT_FALSE(store.save(SettingsFields::CheckFields, saved, &reason));
-    EXPECT_EQ(reason.toStdString(), "the field \"UIFLimit\" holds 1000000, outside 0 to 999999");
+    StoreFailure failure;
+    EXPECT_FALSE(store.save(SettingsFields::CheckFields, saved, &failure));
+    EXPECT_EQ(failure.problem.toStdString(), "the field \"UIFLimit\" holds 1000000, outside 0 to 999999");
     EXPECT_EQ(file.read(), distinct());
 }
 
@@ -216,10 +220,10 @@ TEST_F(SettingsStoreTest, ASaveWhileAnotherProgramHoldsTheFileWaitsThenReportsAn
     SqliteConnection other(file.path());
     QSqlQuery lock(other.database());
     ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
-    QString reason;
-    EXPECT_FALSE(store.save(SettingsFields::CheckFields, SettingsValues(), &reason));
-    EXPECT_TRUE(reason.startsWith("another program is saving to the file and it stayed locked"))
-        << reason.toStdString();
+    StoreFailure failure;
+    EXPECT_FALSE(store.save(SettingsFields::CheckFields, SettingsValues(), &failure));
+    EXPECT_EQ(failure.problem, "another program is saving to the file and it stayed locked");
+    EXPECT_EQ(failure.detail, "database is locked");
     ASSERT_TRUE(lock.exec(QStringLiteral("ROLLBACK")));
     EXPECT_EQ(file.read(), distinct());
 }
@@ -237,8 +241,8 @@ TEST(SettingsAccessTest, AFailedLoadIsReportedNamingTheFileAndGivesZeros)
     EXPECT_EQ(messages.last().title, applicationTitle());
     EXPECT_EQ(messages.last().text,
         "The settings could not be read from " + file.path()
-            + ": the table \"Setup\" holds no record.\nThe window carries on with "
-              "settings of 0.");
+            + ": the table \"Setup\" holds no record.\nThe window carries on with settings of 0.\n\n"
+              "Replace the file with a copy from a backup, or install the program again.");
 }
 
 TEST(SettingsAccessTest, AFailedSaveIsReportedNamingTheFile)
@@ -249,9 +253,46 @@ TEST(SettingsAccessTest, AFailedSaveIsReportedNamingTheFile)
     EXPECT_FALSE(saveSettingsOrReport(file.path(), SettingsFields::CheckFields, distinct(), messages));
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.last().icon, MessageIcon::Error);
-    EXPECT_EQ(messages.last().text, settingsSaveFailedText(file.path(), "the file does not exist"));
+    EXPECT_EQ(messages.last().text,
+        "The settings could not be saved to " + file.path()
+            + ": the file does not exist.\nThe stored settings are unchanged; this window goes on with the values in "
+              "its Setup panel.\n\nPut the program's settings file back in its place from a backup, or install the "
+              "program again.");
     EXPECT_TRUE(messages.last().text.contains(file.path()));
     EXPECT_FALSE(QFile::exists(file.path()));
+}
+
+TEST(SettingsAccessTest, AMessageSaysWhatIsWrongAndWhatToDoWithTheEnginesWordsLast)
+{
+    SettingsFile file;
+    // A schema entry that no longer parses, named with markup.
+    {
+        SqliteConnection connection(file.path());
+        QSqlQuery query(connection.database());
+        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA writable_schema = ON")));
+        ASSERT_TRUE(query.exec(QStringLiteral(
+            "INSERT INTO sqlite_master VALUES ('table', '<b>x</b>', '<b>x</b>', 0, 'CREATE TABLE x (')")));
+    }
+    RecordingMessageService messages;
+    loadSettingsOrReport(file.path(), SettingsFields::CheckFields, messages);
+    EXPECT_FALSE(saveSettingsOrReport(file.path(), SettingsFields::CheckFields, distinct(), messages));
+    ASSERT_EQ(messages.messages.size(), 2u);
+    const QString remedy = "\n\nReplace the file with a copy from a backup, or install the program again.\n\nDetails: ";
+    const QString load = messages.messages[0].text;
+    const QString save = messages.messages[1].text;
+    EXPECT_TRUE(load.startsWith("The settings could not be read from " + file.path()
+        + ": the file is not a settings database or it is damaged.\nThe window carries on with settings of 0."
+        + remedy))
+        << load.toStdString();
+    EXPECT_TRUE(save.startsWith("The settings could not be saved to " + file.path()
+        + ": the file is not a settings database or it is damaged.\nThe stored settings are unchanged; this window "
+          "goes on with the values in its Setup panel."
+        + remedy))
+        << save.toStdString();
+    for (const QString &text : {load, save}) {
+        EXPECT_TRUE(text.section("Details: ", 1).contains("malformed database schema")) << text.toStdString();
+        EXPECT_FALSE(text.contains("Unable to")) << text.toStdString();
+    }
 }
 
 TEST(SettingsAccessTest, AGoodLoadAndSaveShowNothing)

@@ -19,11 +19,11 @@
 CheckWindow::CheckWindow(const AppServices &services, QWidget *parent)
     : CalculatorWindow(parent)
     , m_services(services)
+    , m_settings(services.module->SettingsDbPath, SettingsFields::CheckFields)
     , m_grid(new QGridLayout)
     , m_rows(m_grid)
 {
-    m_settings
-        = loadSettingsOrReport(m_services.module->SettingsDbPath, SettingsFields::CheckFields, *m_services.messages);
+    m_settings.loadOrReport(*m_services.messages);
 
     numMAns1 = named(new OutputField(2), QStringLiteral("numMAns1"));
     numMAns2 = named(new OutputField(2), QStringLiteral("numMAns2"));
@@ -35,13 +35,8 @@ CheckWindow::CheckWindow(const AppServices &services, QWidget *parent)
     setDefaultButton(cmdCalculate);
 
     m_setupPanel = new SetupPanel(this);
-    m_setupPanel->showSettings(m_settings);
-    connect(
-        m_setupPanel, &SetupPanel::employeeUIFChanged, this, [this](double v) { m_settings.EmployeeUIFPercent = v; });
-    connect(
-        m_setupPanel, &SetupPanel::employerUIFChanged, this, [this](double v) { m_settings.EmployerUIFPercent = v; });
-    connect(m_setupPanel, &SetupPanel::uifLimitChanged, this, [this](double v) { m_settings.UIFMonthlyLimit = v; });
-    connect(m_setupPanel, &SetupPanel::skillsLevyChanged, this, [this](double v) { m_settings.SkillsLevyPercent = v; });
+    m_setupPanel->showSettings(m_settings.values());
+    m_setupPanel->keepInStep(&m_settings);
     connect(m_setupPanel, &SetupPanel::okClicked, this, &CheckWindow::saveSetup);
 
     connect(cmdOk, &QPushButton::clicked, this, &CheckWindow::closeWindow);
@@ -119,9 +114,10 @@ void CheckWindow::openSetup()
 void CheckWindow::saveSetup()
 {
     // O&K always saves; a failed save is reported and the window goes on with
-    // the values in its panel.
-    saveSettingsOrReport(
-        m_services.module->SettingsDbPath, SettingsFields::CheckFields, m_settings, *m_services.messages);
+    // the values in its panel. After a failed read the save may take stored
+    // values the panel did not show: the panel shows them from now on.
+    if (m_settings.saveOrReport(*m_services.messages))
+        m_setupPanel->showSettings(m_settings.values());
     m_setupPanel->hide();
     setButtonsEnabled(true);
     // Let the window redraw before the calculation, which may refuse its input.

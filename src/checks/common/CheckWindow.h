@@ -4,6 +4,7 @@
 #include "CalculatorWindow.h"
 #include "FieldGrid.h"
 #include "PrintRecord.h"
+#include "SettingsAccess.h"
 #include "SettingsValues.h"
 #include "UifLevy.h"
 
@@ -28,7 +29,7 @@ public:
 
     // The window's own copy of the settings, read at opening and changed by
     // the Setup panel's fields.
-    const SettingsValues &settings() const { return m_settings; }
+    const SettingsValues &settings() const { return m_settings.values(); }
 
     // Runs the check's calculation, as "&Calculate" and Enter do.
     virtual void Calculate() = 0;
@@ -73,7 +74,7 @@ private:
     void setButtonsEnabled(bool enabled);
 
     AppServices m_services;
-    SettingsValues m_settings;
+    WindowSettings m_settings;
     QGridLayout *m_grid;
     FieldGrid m_rows;
     SetupPanel *m_setupPanel;

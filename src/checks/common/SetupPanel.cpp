@@ -3,10 +3,13 @@
 #include "FieldGrid.h"
 #include "Named.h"
 #include "NumberEdit.h"
+#include "SettingsAccess.h"
 
 #include <QGridLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -25,11 +28,12 @@ SetupPanel::SetupPanel(QWidget *window)
     setAutoFillBackground(true);
     // A clear raised edge, like the print panel's, so it reads as a panel
     // in front of the window rather than a part of it.
-    setStyleSheet(QStringLiteral("QGroupBox#Frame3 { background-color: palette(window); border: 2px outset palette(mid);"
-                                 " margin-top: 0px; padding: 22px 6px 6px 6px; font-weight: bold; }"
-                                 "QGroupBox#Frame3::title { subcontrol-origin: padding; subcontrol-position: top left;"
-                                 " left: 8px; top: 4px; }"
-                                 "QGroupBox#Frame3 > QWidget { font-weight: normal; }"));
+    setStyleSheet(
+        QStringLiteral("QGroupBox#Frame3 { background-color: palette(window); border: 2px outset palette(mid);"
+                       " margin-top: 0px; padding: 22px 6px 6px 6px; font-weight: bold; }"
+                       "QGroupBox#Frame3::title { subcontrol-origin: padding; subcontrol-position: top left;"
+                       " left: 8px; top: 4px; }"
+                       "QGroupBox#Frame3 > QWidget { font-weight: normal; }"));
     numEmpEUIF = percentEdit(QStringLiteral("numEmpEUIF"));
     numEmpRUIF = percentEdit(QStringLiteral("numEmpRUIF"));
     numUIFLimit = named(new WholeNumberEdit(6, 0, 999999), QStringLiteral("numUIFLimit"));
@@ -47,12 +51,25 @@ SetupPanel::SetupPanel(QWidget *window)
     layout->addLayout(grid);
     layout->addWidget(cmdSetupOK, 0, Qt::AlignHCenter);
 
-    connect(numEmpEUIF, &NumberEdit::valueChanged, this, &SetupPanel::employeeUIFChanged);
-    connect(numEmpRUIF, &NumberEdit::valueChanged, this, &SetupPanel::employerUIFChanged);
-    connect(numUIFLimit, &NumberEdit::valueChanged, this, &SetupPanel::uifLimitChanged);
-    connect(numSkillPercent, &NumberEdit::valueChanged, this, &SetupPanel::skillsLevyChanged);
     connect(cmdSetupOK, &QPushButton::clicked, this, &SetupPanel::okClicked);
     hide();
+}
+
+void SetupPanel::keepInStep(WindowSettings *settings)
+{
+    const std::pair<NumberEdit *, WindowSettings::Field> fields[] = {
+        {numEmpEUIF, &SettingsValues::EmployeeUIFPercent},
+        {numEmpRUIF, &SettingsValues::EmployerUIFPercent},
+        {numUIFLimit, &SettingsValues::UIFMonthlyLimit},
+        {numSkillPercent, &SettingsValues::SkillsLevyPercent},
+    };
+    for (const auto &[edit, field] : fields) {
+        connect(
+            edit, &NumberEdit::valueChanged, this, [settings, field = field](double v) { settings->set(field, v); });
+        // textEdited comes from the user only, also when the typed number
+        // equals the one shown.
+        connect(edit, &QLineEdit::textEdited, this, [settings, field = field] { settings->markTyped(field); });
+    }
 }
 
 void SetupPanel::showSettings(const SettingsValues &settings)

@@ -6,6 +6,7 @@
 
 class NumberEdit;
 class QPushButton;
+class WindowSettings;
 
 // The "Setup" panel of the Monthly, Weekly and Daily checks (Frame3): the
 // employee's and employer's UIF rates, the monthly UIF limit and the skills
@@ -17,6 +18,10 @@ class SetupPanel : public QGroupBox
 public:
     explicit SetupPanel(QWidget *window);
 
+    // Keeps the window's copy of the settings in step with the fields, and
+    // tells it which fields the user typed or pasted into.
+    void keepInStep(WindowSettings *settings);
+
     // Puts the four values into their fields.
     void showSettings(const SettingsValues &settings);
 
@@ -24,11 +29,6 @@ public:
     void popUp();
 
 signals:
-    // A field's value changed: the window keeps its copy in step.
-    void employeeUIFChanged(double percent);
-    void employerUIFChanged(double percent);
-    void uifLimitChanged(double rand);
-    void skillsLevyChanged(double percent);
     void okClicked();
 
 private:
