@@ -188,6 +188,31 @@ TEST_P(PackageWindowTest, SettingsPanelDisablesTheFiveButtonsAndOkSavesAllEightT
     EXPECT_TRUE(messages.messages.empty());
 }
 
+TEST_P(PackageWindowTest, AfterAFailedLoadOkSavesOnlyWhatTheUserTyped)
+{
+    // A rate the panel cannot hold makes the load fail when the window
+    // opens; the file is mended behind its back, then the user types one rate.
+    const SettingsValues good = settingsFile.read();
+    settingsFile.exec(QStringLiteral("UPDATE Setup SET EmployerUIF = 250"));
+    window.reset();
+    window = open(GetParam());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(shown(window.get(), "numEmpRUIF"), "0.000");
+    settingsFile.write(good);
+
+    button(window.get(), "cmdSettings")->click();
+    type(window.get(), "numEmpEUIF", "2");
+    button(window.get(), "cmdSetupOK")->click();
+
+    SettingsValues expected = good;
+    expected.EmployeeUIFPercent = 2;
+    EXPECT_EQ(settingsFile.read(), expected);
+    EXPECT_EQ(messages.messages.size(), 1u);
+    // The panel and the window now hold what the store holds.
+    EXPECT_EQ(shown(window.get(), "numCCProvContPerc"), "3.000");
+    EXPECT_EQ(window->values().EmployerProvidentPercent, 3);
+}
+
 TEST_P(PackageWindowTest, PrintRecalculatesAndDisablesAllButPrintUntilThePanelCloses)
 {
     type(window.get(), "numAge", "40");

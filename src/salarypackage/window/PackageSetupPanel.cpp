@@ -2,6 +2,7 @@
 
 #include "Named.h"
 #include "NumberEdit.h"
+#include "SettingsAccess.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -89,6 +90,27 @@ void PackageSetupPanel::showSettings(const SettingsValues &s)
     numSkillPercent->setValue(s.SkillsLevyPercent);
     numProvContPerc->setValue(s.EmployeeProvidentPercent);
     numCCProvContPerc->setValue(s.EmployerProvidentPercent);
+}
+
+void PackageSetupPanel::keepInStep(WindowSettings *settings)
+{
+    const std::pair<NumberEdit *, WindowSettings::Field> fields[] = {
+        {numPenContPerc, &SettingsValues::EmployeePensionPercent},
+        {numPenPercentage, &SettingsValues::EmployerPensionPercent},
+        {numEmpEUIF, &SettingsValues::EmployeeUIFPercent},
+        {numEmpRUIF, &SettingsValues::EmployerUIFPercent},
+        {numUIFLimit, &SettingsValues::UIFMonthlyLimit},
+        {numSkillPercent, &SettingsValues::SkillsLevyPercent},
+        {numProvContPerc, &SettingsValues::EmployeeProvidentPercent},
+        {numCCProvContPerc, &SettingsValues::EmployerProvidentPercent},
+    };
+    for (const auto &[edit, field] : fields) {
+        connect(
+            edit, &NumberEdit::valueChanged, this, [settings, field = field](double v) { settings->set(field, v); });
+        // textEdited comes from the user only, also when the typed number
+        // equals the one shown.
+        connect(edit, &QLineEdit::textEdited, this, [settings, field = field] { settings->markTyped(field); });
+    }
 }
 
 SettingsValues PackageSetupPanel::settings() const

@@ -6,6 +6,7 @@
 
 class NumberEdit;
 class QPushButton;
+class WindowSettings;
 
 // The "Setup" panel of the salary package windows (Frame3): the eight
 // settings of the settings store and "O&K". It floats in front of the
@@ -19,6 +20,11 @@ public:
     void showSettings(const SettingsValues &settings);
     // The values the eight fields hold now.
     SettingsValues settings() const;
+
+    // The window's copy of its settings follows the eight fields and learns
+    // which of them the user typed, so a save never writes a value the user
+    // neither saw nor typed.
+    void keepInStep(WindowSettings *settings);
 
     // Shows the panel centred over the window, in front of everything.
     void popUp();

@@ -41,14 +41,14 @@ PackageWindow::PackageWindow(const AppServices &services, const PackageForm &for
     : CalculatorWindow(parent)
     , m_services(services)
     , m_form(form)
+    , m_settings(services.module->SettingsDbPath, SettingsFields::AllFields)
 {
     setObjectName(form.windowName);
     setWindowTitle(form.title);
     m_values.Period = form.period;
 
-    const SettingsValues settings
-        = loadSettingsOrReport(m_services.module->SettingsDbPath, SettingsFields::AllFields, *m_services.messages);
-    takeSettings(m_values, settings);
+    m_settings.loadOrReport(*m_services.messages);
+    takeSettings(m_values, m_settings.values());
 
     m_c = buildPackageControls(this, form);
     bindPackageControls(this, m_c, m_values);
@@ -56,7 +56,8 @@ PackageWindow::PackageWindow(const AppServices &services, const PackageForm &for
 
     // The panels stand outside the layout, drawn over the fields when shown.
     Frame3 = new PackageSetupPanel(this);
-    Frame3->showSettings(settings);
+    Frame3->showSettings(m_settings.values());
+    Frame3->keepInStep(&m_settings);
     connect(Frame3, &PackageSetupPanel::settingsChanged, this, [this] { takeSettings(m_values, Frame3->settings()); });
     connect(Frame3, &PackageSetupPanel::okClicked, this, &PackageWindow::saveSetup);
 
@@ -155,10 +156,11 @@ void PackageWindow::openSetup()
 
 void PackageWindow::saveSetup()
 {
-    // O&K always saves; a failed save is reported and the window goes on with
-    // the values in its panel.
-    saveSettingsOrReport(
-        m_services.module->SettingsDbPath, SettingsFields::AllFields, Frame3->settings(), *m_services.messages);
+    // O&K saves (after a failed read, only what the user typed over what the
+    // store holds now); a failed save is reported and the window goes on
+    // with the values in its panel.
+    if (m_settings.saveOrReport(*m_services.messages))
+        Frame3->showSettings(m_settings.values());
     Frame3->hide();
     setButtonsEnabled({m_c.cmdOk, m_c.cmdCalculate, m_c.cmdSettings, m_c.cmdPrint, m_c.cmdRAExpl}, true);
     QPointer<PackageWindow> self(this);

@@ -7,6 +7,7 @@
 #include "PackageForm.h"
 #include "PackageValues.h"
 #include "SalPackPrintRecord.h"
+#include "SettingsAccess.h"
 
 #include <initializer_list>
 
@@ -58,6 +59,8 @@ private:
 
     AppServices m_services;
     const PackageForm &m_form;
+    // Read when the window opens; saved by the Setup panel's O&K.
+    WindowSettings m_settings;
     salarypackage::PackageValues m_values;
     salarypackage::NetToGrossSearchFunction m_search = salarypackage::searchNetToGross;
     PackageControls m_c;
