@@ -118,4 +118,48 @@ TEST_F(AnnualWindowTest, EndDateBeforeStartDateNamesTheStartDate)
     EXPECT_EQ(window->values().EndDate, taxrules::TaxYearEnd);
 }
 
+TEST_F(AnnualWindowTest, DatesAreTakenAsPeopleTypeThemAndEachRefusalSaysWhy)
+{
+    const struct
+    {
+        const char *field;
+        const char *typed;
+        const char *shown; // what the field shows afterwards
+        const char *message; // nullptr: taken; else the exact text, or the not-a-date text
+    } cases[] = {
+        {"dtStartDate", "30/6/03", "30/06/2003", nullptr},
+        {"dtStartDate", "1-7-2003", "01/07/2003", nullptr},
+        {"dtStartDate", "2.7.2003", "02/07/2003", nullptr},
+        {"dtEndDate", "30/09/2003", "30/09/2003", nullptr},
+        {"dtStartDate", "31/04/2003", "02/07/2003",
+            "\"31/04/2003\" is not a date in the form dd/mm/yyyy. Please enter a date such as 30/06/2003."},
+        {"dtEndDate", "30/6", "30/09/2003",
+            "\"30/6\" is not a date in the form dd/mm/yyyy. Please enter a date such as 30/06/2003."},
+        {"dtStartDate", "28/02/2003", "02/07/2003",
+            "The date entered is not correct please enter a date between 01/03/2003 and 29/02/2004"},
+        {"dtEndDate", "1/7/03", "30/09/2003",
+            "The date entered is not correct please enter a date between 02/07/2003 and 29/02/2004"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        DateEdit *field = control<DateEdit>(window, QString::fromLatin1(c.field));
+        messages.messages.clear();
+        typeInto(field, c.typed);
+        pressEnter(field);
+        EXPECT_EQ(field->text(), c.shown);
+        EXPECT_EQ(taxrules::dayNumberText(field->value()), c.shown);
+        if (!c.message) {
+            EXPECT_TRUE(messages.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.last().icon, MessageIcon::Error);
+        EXPECT_EQ(messages.last().title, "Incorrect Date");
+        EXPECT_EQ(messages.last().text, c.message);
+        EXPECT_EQ(QApplication::focusWidget(), field);
+    }
+    EXPECT_EQ(window->values().StartDate, taxrules::TaxYearStart + 123); // 02/07/2003
+    EXPECT_EQ(window->values().EndDate, taxrules::TaxYearStart + 213); // 30/09/2003
+}
+
 } // namespace
