@@ -270,7 +270,7 @@ TEST_F(AnnualPrintTest, FailuresAreToldAndTheWindowStaysUsable)
 
         typeInto(find<NumberEdit>("silgEdit2"), "60000");
         find<QPushButton>("cmdCalculate")->click();
-        EXPECT_EQ(find<OutputField>("numAns(2)")->text(), "5400.00");
+        EXPECT_EQ(find<OutputField>("numAns(2)")->text(), "5 400.00");
         find<QPushButton>("cmdPrint")->click();
         EXPECT_TRUE(find<QFrame>("fraPrint")->isVisible());
         find<QPushButton>("cmdCancel")->click();

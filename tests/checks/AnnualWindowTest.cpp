@@ -52,9 +52,9 @@ TEST_F(AnnualWindowTest, TypingAndEnterCalculate)
     DateEdit *end = control<DateEdit>(window, "dtEndDate");
     typeInto(end, "31082003");
     pressEnter(end);
-    EXPECT_EQ(shown(0), "2714.75");
-    EXPECT_EQ(shown(1), "7107.10");
-    EXPECT_EQ(shown(2), "9821.86");
+    EXPECT_EQ(shown(0), "2 714.75");
+    EXPECT_EQ(shown(1), "7 107.10");
+    EXPECT_EQ(shown(2), "9 821.86");
     EXPECT_TRUE(messages.messages.empty());
 }
 
@@ -64,13 +64,13 @@ TEST_F(AnnualWindowTest, DatesSetWithoutTheKeyboardAreTakenAndStillKeptInOrder)
     control<NumberEdit>(window, "silgEdit2")->setText("10000");
     control<DateEdit>(window, "dtEndDate")->setText("31/03/2003");
     control<QPushButton>(window, "cmdCalculate")->click();
-    EXPECT_EQ(shown(2), "1661.75");
+    EXPECT_EQ(shown(2), "1 661.75");
     control<DateEdit>(window, "dtStartDate")->setText("01/04/2003"); // after the end date
     control<QPushButton>(window, "cmdCalculate")->click();
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.last().title, "Incorrect Date");
     EXPECT_EQ(window->values().StartDate, taxrules::TaxYearStart);
-    EXPECT_EQ(shown(2), "1661.75");
+    EXPECT_EQ(shown(2), "1 661.75");
 }
 
 TEST_F(AnnualWindowTest, MedicalAidFieldKeepsWhatWasTyped)
@@ -82,7 +82,7 @@ TEST_F(AnnualWindowTest, MedicalAidFieldKeepsWhatWasTyped)
     typeInto(control<NumberEdit>(window, "silgEdit1"), "66");
     control<QPushButton>(window, "cmdCalculate")->click();
     EXPECT_EQ(control<NumberEdit>(window, "silgEdit5")->text(), "3000");
-    EXPECT_EQ(shown(2), "2300.00"); // the held medical aid is still 0
+    EXPECT_EQ(shown(2), "2 300.00"); // the held medical aid is still 0
 }
 
 TEST_F(AnnualWindowTest, StartDateAfterEndDateIsRefused)

@@ -4,6 +4,8 @@
 #include "TaxYear.h"
 #include "WidgetDriver.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -130,8 +132,45 @@ TEST(OutputField, ShowsTwoDecimalsAndStaysSelectable)
 {
     OutputField field;
     field.setValue(2685.2459016);
-    EXPECT_EQ(field.text(), "2685.25");
+    EXPECT_EQ(field.text(), "2 685.25");
     EXPECT_TRUE(field.isReadOnly());
     field.selectAll();
-    EXPECT_EQ(field.selectedText(), "2685.25");
+    EXPECT_EQ(field.selectedText(), "2 685.25");
+}
+
+TEST(OutputField, GroupsAmountsAsThePrintOutsDo)
+{
+    const struct
+    {
+        int decimals;
+        double value;
+        const char *shown;
+    } cases[] = {
+        {2, 0, "0.00"},
+        {2, 999.994, "999.99"},
+        {2, 999.995, "1 000.00"},
+        {2, 39961299.6, "39 961 299.60"},
+        {2, -1234567.891, "-1 234 567.89"},
+        {0, 32767, "32 767"},
+        {0, 500.5, "501"},
+    };
+    for (const auto &c : cases) {
+        OutputField field(c.decimals);
+        field.setValue(c.value);
+        EXPECT_EQ(field.text(), c.shown) << c.value;
+        EXPECT_EQ(field.value(), c.value); // the full double is kept
+    }
+}
+
+TEST(OutputField, CopyingAResultGivesTheNumberAsShown)
+{
+    OutputField field;
+    field.setValue(39961299.6);
+    showActive(&field);
+    field.setFocus();
+    field.deselect();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&field, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "39 961 299.60");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), field.text());
 }
