@@ -60,4 +60,15 @@ void buildMainMenus(QMainWindow *window)
         for (const MenuItem &item : menu.items)
             addItem(submenu, item);
     }
+
+    // F10 opens the first menu from anywhere in the window, as Alt alone
+    // highlights it.
+    auto *menuKey = new QAction(window);
+    menuKey->setObjectName(QStringLiteral("menuBarKeyF10"));
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    window->addAction(menuKey);
+    QObject::connect(menuKey, &QAction::triggered, bar, [bar] {
+        if (!bar->actions().isEmpty())
+            bar->setActiveAction(bar->actions().constFirst());
+    });
 }
