@@ -25,16 +25,19 @@ SetupPanel::SetupPanel(QWidget *window)
     setAutoFillBackground(true);
     // A clear raised edge, like the print panel's, so it reads as a panel
     // in front of the window rather than a part of it.
-    setStyleSheet(QStringLiteral("QGroupBox#Frame3 { background-color: palette(window); border: 2px outset palette(mid);"
-                                 " margin-top: 0px; padding: 22px 6px 6px 6px; font-weight: bold; }"
-                                 "QGroupBox#Frame3::title { subcontrol-origin: padding; subcontrol-position: top left;"
-                                 " left: 8px; top: 4px; }"
-                                 "QGroupBox#Frame3 > QWidget { font-weight: normal; }"));
+    setStyleSheet(
+        QStringLiteral("QGroupBox#Frame3 { background-color: palette(window); border: 2px outset palette(mid);"
+                       " margin-top: 0px; padding: 22px 6px 6px 6px; font-weight: bold; }"
+                       "QGroupBox#Frame3::title { subcontrol-origin: padding; subcontrol-position: top left;"
+                       " left: 8px; top: 4px; }"
+                       "QGroupBox#Frame3 > QWidget { font-weight: normal; }"));
     numEmpEUIF = percentEdit(QStringLiteral("numEmpEUIF"));
     numEmpRUIF = percentEdit(QStringLiteral("numEmpRUIF"));
     numUIFLimit = named(new WholeNumberEdit(6, 0, 999999), QStringLiteral("numUIFLimit"));
     numSkillPercent = percentEdit(QStringLiteral("numSkillPercent"));
     cmdSetupOK = namedButton(QStringLiteral("O&K"), QStringLiteral("cmdSetupOK"));
+    // Enter in the panel's fields presses it (see CalculatorWindow).
+    cmdSetupOK->setDefault(true);
 
     auto *grid = new QGridLayout;
     FieldGrid rows(grid);
