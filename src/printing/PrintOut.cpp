@@ -27,6 +27,7 @@ bool printOut(const AppServices &services, ReportControl *report, const PrintRec
         return false;
 
     report->setReportFileName(QDir(services.applicationFolder).filePath(reportFileName));
+    report->setCalculatorTitle(previewTitle);
     if (services.module->PrintDestination == 0) {
         report->setWindowTitle(previewTitle);
         report->setDestination(ReportControl::ToWindow);
