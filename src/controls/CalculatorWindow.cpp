@@ -34,7 +34,9 @@ QPushButton *CalculatorWindow::panelDefaultButton(QWidget *focus) const
     // (a Setup panel's "O&K"), which stands for the window's while it is up.
     for (QWidget *panel = focus ? focus->parentWidget() : nullptr; panel && panel != this;
          panel = panel->parentWidget()) {
-        for (QPushButton *button : panel->findChildren<QPushButton *>()) {
+        // Only the panel's own buttons: a container further out may hold
+        // a panel that the focus is not in.
+        for (QPushButton *button : panel->findChildren<QPushButton *>(QString(), Qt::FindDirectChildrenOnly)) {
             if (button != m_defaultButton && button->isDefault() && button->isVisible() && button->isEnabled())
                 return button;
         }

@@ -95,6 +95,18 @@ TEST_F(AccessKeysTest, ALetterTheCalculatorDoesNotUseStillOpensItsMenu)
     EXPECT_EQ(openMenu(), "mnuKvr");
 }
 
+TEST_F(AccessKeysTest, EscapeInThePrintPanelOfACalculatorInTheMainWindowCancels)
+{
+    startWithoutAboutBox();
+    QWidget *annual = calculator("frmAnnual");
+    key(Qt::Key_P);
+    auto *panel = control<QWidget>(annual, "fraPrint");
+    ASSERT_TRUE(panel->isAncestorOf(QApplication::focusWidget()));
+    key(Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(frame("frmAnnual"));
+}
+
 TEST_F(AccessKeysTest, ThePrintPanelsLanguageKeysChooseTheLanguage)
 {
     startWithoutAboutBox();
