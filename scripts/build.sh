@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Configures and builds the program, its data files and its tests in build/.
+# Configures (when needed) and builds everything in build/: the program, its
+# data files, the tests and the benchmarks.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+"$root/scripts/configure.sh"
 cmake --build "$root/build" -j "$(nproc)"

@@ -28,16 +28,38 @@ void CalculatorWindow::setDefaultButton(QPushButton *button)
     button->setDefault(true);
 }
 
+QPushButton *CalculatorWindow::panelDefaultButton(QWidget *focus) const
+{
+    // The nearest panel around the focus with a default button of its own
+    // (a Setup panel's "O&K"), which stands for the window's while it is up.
+    for (QWidget *panel = focus ? focus->parentWidget() : nullptr; panel && panel != this;
+         panel = panel->parentWidget()) {
+        // Only the panel's own buttons: a container further out may hold
+        // a panel that the focus is not in.
+        for (QPushButton *button : panel->findChildren<QPushButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (button != m_defaultButton && button->isDefault() && button->isVisible() && button->isEnabled())
+                return button;
+        }
+    }
+    return nullptr;
+}
+
 void CalculatorWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
         QWidget::keyPressEvent(event);
         return;
     }
-    // Enter on a focused button presses that button; anywhere else it
-    // presses the default one, unless a panel has disabled it.
-    auto *focused = qobject_cast<QPushButton *>(QApplication::focusWidget());
-    QPushButton *target = (focused && isAncestorOf(focused)) ? focused : m_defaultButton;
+    // Enter on a focused button presses that button; in a panel it presses
+    // the panel's default button; anywhere else the window's default one,
+    // unless a panel has disabled it.
+    QWidget *focus = QApplication::focusWidget();
+    auto *focused = qobject_cast<QPushButton *>(focus);
+    QPushButton *target = (focused && isAncestorOf(focused)) ? focused : nullptr;
+    if (!target && focus && isAncestorOf(focus))
+        target = panelDefaultButton(focus);
+    if (!target)
+        target = m_defaultButton;
     if (target && target->isEnabled() && target->isVisible())
         target->click();
     event->accept();

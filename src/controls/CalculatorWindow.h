@@ -6,7 +6,9 @@ class QPushButton;
 
 // Base of the calculator windows shown inside the main window: it closes the
 // frame it sits in, and lets Enter anywhere in the window press the default
-// button (Calculate), as users of these calculators expect.
+// button (Calculate), as users of these calculators expect. Inside a panel
+// with a default button of its own (a Setup panel's "O&K"), Enter presses
+// that one.
 class CalculatorWindow : public QWidget
 {
     Q_OBJECT
@@ -32,6 +34,7 @@ protected:
 
 private:
     void focusFirstField();
+    QPushButton *panelDefaultButton(QWidget *focus) const;
 
     QPushButton *m_defaultButton = nullptr;
     bool m_shownBefore = false;

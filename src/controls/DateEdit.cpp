@@ -3,6 +3,14 @@
 #include "TaxYear.h"
 
 #include <QKeyEvent>
+#include <QRegularExpressionValidator>
+
+namespace {
+
+// The longest way of writing a date the field takes: dd/mm/yyyy.
+constexpr int kLongestEntry = 10;
+
+} // namespace
 
 DateEdit::DateEdit(int minimum, int maximum, QWidget *parent)
     : QLineEdit(parent)
@@ -10,7 +18,9 @@ DateEdit::DateEdit(int minimum, int maximum, QWidget *parent)
     , m_maximum(maximum)
     , m_value(minimum)
 {
-    setInputMask(QStringLiteral("00/00/0000;_"));
+    // Digits and the separators people use; letters never get in.
+    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9/.\\- ]*")), this));
+    setMaxLength(kLongestEntry);
     setText(taxrules::dayNumberText(m_value));
     // Typing over a date passes through other dates on the way; only text
     // the program puts in is taken at once, typed text when it is committed.
@@ -47,17 +57,22 @@ bool DateEdit::commit()
     // would commit again; the text is already put back by then.
     if (m_committing)
         return true;
-    const QString shown = taxrules::dayNumberText(m_value);
-    if (text() == shown)
+    const QString entry = text();
+    if (entry == taxrules::dayNumberText(m_value))
         return true;
     int entered = 0;
-    if (taxrules::parseDayNumber(text(), &entered) && entered >= m_minimum && entered <= m_maximum) {
+    const bool isDate = taxrules::parseDayNumber(entry, &entered);
+    if (isDate && entered >= m_minimum && entered <= m_maximum) {
+        // Also shows a date typed another way in the field's own form.
         setValue(entered);
         return true;
     }
     m_committing = true;
-    setText(shown);
-    emit outOfRange();
+    setText(taxrules::dayNumberText(m_value));
+    if (isDate)
+        emit outOfRange();
+    else
+        emit notADate(entry);
     m_committing = false;
     return false;
 }

@@ -2,10 +2,13 @@
 
 #include <QLineEdit>
 
-// A date field shown as dd/mm/yyyy that holds a whole day number. Its allowed
-// range can be narrowed while it is in use. An entry outside the range, or
-// one that is no date at all, is put back to the date the field held and
-// reported through outOfRange, so the window can explain and refocus.
+// A date field shown as dd/mm/yyyy that holds a whole day number. It takes
+// dates as people type them (30/6/03, 30-6-2003, 30.6.2003, 30062003) and
+// shows them again as dd/mm/yyyy. Its allowed range can be narrowed while it
+// is in use. A refused entry is put back to the date the field held and
+// reported, so the window can explain and refocus: through notADate when it
+// is no calendar date at all, through outOfRange when it is a date outside
+// the range.
 // A typed entry is judged when the field is left or Enter is pressed (or a
 // window calls commit() before calculating); a date the program sets while
 // the field has no focus is taken at once.
@@ -29,6 +32,8 @@ public:
 signals:
     void valueChanged(int dayNumber);
     void outOfRange();
+    // entry: the text as the user typed it.
+    void notADate(const QString &entry);
     void focusEntered();
 
 protected:

@@ -2,6 +2,8 @@
 
 #include "NumberFormat.h"
 
+#include <QKeyEvent>
+
 OutputField::OutputField(int decimals, QWidget *parent)
     : QLineEdit(parent)
     , m_decimals(decimals)
@@ -23,5 +25,21 @@ OutputField::OutputField(int decimals, QWidget *parent)
 void OutputField::setValue(double value)
 {
     m_value = value;
-    setText(formatFixed(value, m_decimals));
+    setText(formatGrouped(value, m_decimals));
+}
+
+void OutputField::keyPressEvent(QKeyEvent *event)
+{
+    // A result is copied whole, never as an empty selection.
+    if (event->matches(QKeySequence::Copy) && !hasSelectedText())
+        selectAll();
+    QLineEdit::keyPressEvent(event);
+}
+
+void OutputField::contextMenuEvent(QContextMenuEvent *event)
+{
+    // Offers "Copy" for the whole result when nothing is selected.
+    if (!hasSelectedText())
+        selectAll();
+    QLineEdit::contextMenuEvent(event);
 }

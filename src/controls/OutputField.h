@@ -4,7 +4,9 @@
 
 // A result field: read-only but selectable, so a user can copy a result. It
 // holds the full double and shows it rounded half away from zero to its
-// decimals; a value too large or not finite shows as an empty field.
+// decimals, grouped as the print-outs group amounts ("39 961 299.60"); a
+// value too large or not finite shows as an empty field. Copying with
+// nothing selected copies the whole result as shown.
 class OutputField : public QLineEdit
 {
     Q_OBJECT
@@ -13,6 +15,10 @@ public:
 
     double value() const { return m_value; }
     void setValue(double value);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     int m_decimals;

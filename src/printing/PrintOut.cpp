@@ -31,6 +31,7 @@ bool printOut(const AppServices &services, ReportControl *report, const PrintRec
     // The page shows the record this print wrote, whatever another copy of
     // the program writes next.
     report->setRecord(stored);
+    report->setCalculatorTitle(previewTitle);
     if (services.module->PrintDestination == 0) {
         report->setWindowTitle(previewTitle);
         report->setDestination(ReportControl::ToWindow);

@@ -6,6 +6,7 @@
 #include "ReportPainter.h"
 
 #include <QAction>
+#include <QDate>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -75,7 +77,15 @@ PrintPreviewWindow::PrintPreviewWindow(
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size() * 0.9);
     resize(size);
-    m_preview->setZoomMode(QPrintPreviewWidget::FitInView);
+    // Readable from the start: the page as wide as the window.
+    m_preview->setZoomMode(QPrintPreviewWidget::FitToWidth);
+
+    // Escape (or Ctrl+W) closes the preview like any document window.
+    auto *closeKey = new QAction(this);
+    closeKey->setObjectName(QStringLiteral("actionClose"));
+    closeKey->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    addAction(closeKey);
+    connect(closeKey, &QAction::triggered, this, &QWidget::close);
 }
 
 PrintPreviewWindow::~PrintPreviewWindow() = default;
@@ -102,9 +112,11 @@ void PrintPreviewWindow::buildToolBar()
     };
 
     add(QStringLiteral("actionPrint"), previewicons::printer(), QStringLiteral("&Print"),
-        QStringLiteral("Print the report"), [this] { printReport(); });
+        QStringLiteral("Print the report (Ctrl+P)"), [this] { printReport(); })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     add(QStringLiteral("actionExport"), previewicons::suitcase(), QStringLiteral("&Export"),
-        QStringLiteral("Export the report as a PDF file (the suitcase button)"), [this] { exportReport(); });
+        QStringLiteral("Export the report as a PDF file (the suitcase button, Ctrl+S)"), [this] { exportReport(); })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     bar->addSeparator();
 
     const QStyle *look = style();
@@ -125,10 +137,13 @@ void PrintPreviewWindow::buildToolBar()
         [this] { m_preview->setCurrentPage(m_preview->pageCount()); }));
     bar->addSeparator();
 
+    // Ctrl+= as well as Ctrl++, since "+" needs Shift on most keyboards.
     iconOnly(add(QStringLiteral("actionZoomIn"), previewicons::zoomIn(), QStringLiteral("Zoom in"),
-        QStringLiteral("Zoom in"), [this] { m_preview->zoomIn(1.25); }));
+                 QStringLiteral("Zoom in (Ctrl++)"), [this] { m_preview->zoomIn(1.25); }))
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     iconOnly(add(QStringLiteral("actionZoomOut"), previewicons::zoomOut(), QStringLiteral("Zoom out"),
-        QStringLiteral("Zoom out"), [this] { m_preview->zoomOut(1.25); }));
+                 QStringLiteral("Zoom out (Ctrl+-)"), [this] { m_preview->zoomOut(1.25); }))
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
     iconOnly(add(QStringLiteral("actionFitWidth"), previewicons::fitWidth(), QStringLiteral("Fit width"),
         QStringLiteral("Fit the page to the window's width"),
         [this] { m_preview->setZoomMode(QPrintPreviewWidget::FitToWidth); }));
@@ -148,13 +163,29 @@ void PrintPreviewWindow::showPagePosition()
     m_lastPage->setEnabled(page < pages);
 }
 
+QString PrintPreviewWindow::suggestedFileName(const QString &title, const QString &subject, const QDate &day)
+{
+    QStringList parts {title.isEmpty() ? QStringLiteral("Report") : title};
+    if (!subject.isEmpty())
+        parts << subject;
+    parts << day.toString(QStringLiteral("yyyy-MM-dd"));
+    // The name comes from what the user typed: nothing in it may name
+    // another folder or trouble a file system.
+    QString name = parts.join(QStringLiteral(" - "));
+    static const QRegularExpression unsafe(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
+    name.replace(unsafe, QStringLiteral(" "));
+    name = name.simplified();
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    return name + QStringLiteral(".pdf");
+}
+
 QString PrintPreviewWindow::suggestedPath() const
 {
     QString folder = lastExportFolder();
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString name = m_report.title().isEmpty() ? QStringLiteral("Report") : m_report.title();
-    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
+    return QDir(folder).filePath(suggestedFileName(m_report.title(), m_report.subject(), QDate::currentDate()));
 }
 
 void PrintPreviewWindow::exportReport()

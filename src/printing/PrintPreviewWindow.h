@@ -9,6 +9,7 @@
 
 class MessageService;
 class QAction;
+class QDate;
 class QLabel;
 class QPrintPreviewWidget;
 class QPrinter;
@@ -46,6 +47,10 @@ public:
     bool exportPdf(const QString &path);
     // The print button: the report on the shared printer.
     bool printReport();
+
+    // What an export proposes: "Annual check - Thandi Mokoena - 2026-12-15.pdf",
+    // with anything that could not stand in a file name taken out.
+    static QString suggestedFileName(const QString &title, const QString &subject, const QDate &day);
 
     QPrintPreviewWidget *previewWidget() const { return m_preview; }
     const ReportDocument &report() const { return m_report; }

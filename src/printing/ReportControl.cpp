@@ -82,7 +82,7 @@ bool ReportControl::PrintReport()
                 QStringLiteral("No printer is installed, so the report cannot be printed.\n\n"
                                "Do you want to see it in a preview window instead? "
                                "From there you can export it as a PDF file.")))
-            return showPreview(report, report.title());
+            return showPreview(report, m_calculatorTitle);
         return false;
     }
     return printOnPrinter(report);
@@ -102,6 +102,11 @@ bool ReportControl::showPreview(const ReportDocument &report, const QString &tit
     m_previews.erase(std::remove_if(m_previews.begin(), m_previews.end(), [](const auto &p) { return p.isNull(); }),
         m_previews.end());
     m_previews.emplace_back(window);
+    // Over the main window, where the user is looking.
+    if (m_previewParent) {
+        const QRect over = m_previewParent->window()->frameGeometry();
+        window->move(over.center() - window->rect().center());
+    }
     window->show();
     window->raise();
     window->activateWindow();

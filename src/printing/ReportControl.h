@@ -43,6 +43,9 @@ public:
     void setReportFileName(const QString &path) { m_reportFileName = path; }
     QString WindowTitle() const { return m_windowTitle; }
     void setWindowTitle(const QString &title) { m_windowTitle = title; }
+    // The calculator's own preview title, also when a print for the printer
+    // is shown in a preview instead because no printer is installed.
+    void setCalculatorTitle(const QString &title) { m_calculatorTitle = title; }
     int Destination() const { return m_destination; }
     void setDestination(int destination) { m_destination = destination; }
     // The record the print routine has just written, as the store took it:
@@ -76,6 +79,7 @@ private:
     QWidget *m_previewParent;
     QString m_reportFileName;
     QString m_windowTitle;
+    QString m_calculatorTitle;
     int m_destination = ToWindow;
     int m_action = 0;
     std::optional<PrintRecord> m_record;

@@ -38,6 +38,15 @@ bool ReportDocument::build(const ReportTemplate &report, const PrintRecord &reco
         return false;
     m_title = report.title();
     m_footer = report.footer();
+    m_subject.clear();
+    if (!report.subjectField().isEmpty()) {
+        QString subject = record[report.subjectField()].toString();
+        // The checks store the name behind its caption: " For : Thandi Mokoena".
+        const int captionEnd = subject.indexOf(QStringLiteral(" : "));
+        if (captionEnd >= 0)
+            subject = subject.mid(captionEnd + 3);
+        m_subject = subject.simplified();
+    }
     m_html = html;
     return true;
 }

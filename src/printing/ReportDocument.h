@@ -24,6 +24,9 @@ public:
 
     QString title() const { return m_title; }
     QString footer() const { return m_footer; }
+    // Whom the report is about (the employee's name), without the caption
+    // the record may put before it (" For : "); empty when unknown.
+    QString subject() const { return m_subject; }
     QString html() const { return m_html; }
 
     // The page as a text document laid out for device, pageWidth wide (in
@@ -33,5 +36,6 @@ public:
 private:
     QString m_title;
     QString m_footer;
+    QString m_subject;
     QString m_html;
 };

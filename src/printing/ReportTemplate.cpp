@@ -94,6 +94,8 @@ bool ReportTemplate::parse(const QString &text, QString *reason)
             m_title = value;
         else if (key == QLatin1String("footer"))
             m_footer = value;
+        else if (key == QLatin1String("subject"))
+            m_subjectField = value;
         else {
             *reason = QStringLiteral("line %1 of its header names an unknown setting \"%2\"").arg(line + 1).arg(key);
             return false;

@@ -9,13 +9,15 @@
 //   KR2004 report 1
 //   table: IRP5Ann
 //   title: Annual check
+//   subject: Employee
 //   footer: Kovrane 2004
 //   ---
 //   <html> ... {{TypeAM}} ... {{SalNum|money}} ... {{AgeNum|int}} ... </html>
 //
 // The header names the table of the print-data store the report reads, the
-// title (the print job's and the PDF's name) and the footer line of every
-// page; lines starting with '#' are comments. Below "---" stands the page as
+// title (the print job's and the PDF's name), optionally the field that says
+// whom the report is about (for the name an export proposes), and the footer
+// line of every page; lines starting with '#' are comments. Below "---" stands the page as
 // HTML (the subset QTextDocument lays out). A placeholder {{Field}} or
 // {{Field|hint}} is replaced by that field of the record, always HTML-escaped:
 //   text (default), date  the stored text as it is (dates are stored as text)
@@ -34,6 +36,8 @@ public:
     QString table() const { return m_table; }
     QString title() const { return m_title; }
     QString footer() const { return m_footer; }
+    // The field naming whom the report is about; empty when it names none.
+    QString subjectField() const { return m_subjectField; }
 
     // The page with every placeholder replaced by the record's escaped value.
     // False with the reason when the report names a field the record lacks.
@@ -53,5 +57,6 @@ private:
     QString m_table;
     QString m_title;
     QString m_footer;
+    QString m_subjectField;
     std::vector<Piece> m_pieces;
 };

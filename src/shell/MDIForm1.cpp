@@ -2,6 +2,7 @@
 
 #include "BusyCursor.h"
 #include "CalculatorWindow.h"
+#include "ChildAccessKeys.h"
 #include "ChildFrames.h"
 #include "HelpSystem.h"
 #include "HelpWindow.h"
@@ -52,6 +53,8 @@ MDIForm1::MDIForm1(const AppServices &services, QWidget *parent)
     connectMenus();
     m_commands = new ShellCommands(this, m_mdiArea, m_services);
     m_commands->connectMenus();
+    // A calculator's own access keys win while the focus is inside it.
+    new ChildAccessKeys(m_mdiArea);
 }
 
 void MDIForm1::setEnvironment(ShellEnvironment environment)

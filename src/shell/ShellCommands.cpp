@@ -28,6 +28,11 @@ constexpr int kAboutMenuPlaceTwips = 100;
 const QString kCalculatorMissing
     = QStringLiteral("The Microsoft Calculator is not installed or in the Windows directory");
 
+const QString kNoPrinterInstalled
+    = QStringLiteral("No printer is installed, so there is no printer to set up.\n\n"
+                     "Install a printer in the system's settings first. Until then every report can still be shown "
+                     "with \"View/Export report\" and exported from there as a PDF file.");
+
 } // namespace
 
 ShellCommands::ShellCommands(QMainWindow *mainWindow, QMdiArea *area, const AppServices &services)
@@ -82,6 +87,10 @@ void ShellCommands::showChild(QMdiSubWindow *frame, const QPoint &place)
     frame->show();
     m_area->setActiveSubWindow(frame);
     frame->raise();
+    // The keyboard goes to the box shown, also at start-up before the main
+    // window is active.
+    if (QWidget *content = frame->widget())
+        content->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 QMdiSubWindow *ShellCommands::showAboutBox(AboutPlace place)
@@ -129,6 +138,11 @@ void ShellCommands::startCalculatorProgram()
 
 void ShellCommands::printerSetup()
 {
+    // An empty list of printers would leave the user guessing.
+    if (m_environment.printersInstalled && !m_environment.printersInstalled()) {
+        m_services.messages->report(MessageIcon::Information, applicationTitle(), kNoPrinterInstalled);
+        return;
+    }
     if (m_environment.printerSetup)
         m_environment.printerSetup(m_services.printer, m_mainWindow);
 }

@@ -21,6 +21,8 @@ struct ShellEnvironment
     std::function<QTime()> timeOfDay;
     CalculatorLauncher calculator;
     std::function<void(QPrinter *printer, QWidget *owner)> printerSetup;
+    // Whether any printer is installed; printer set-up says so when none is.
+    std::function<bool()> printersInstalled;
 
     static ShellEnvironment system();
 };

@@ -263,6 +263,29 @@ TEST_F(AnnualPrintTest, WithoutAPrinterSaysSoAndOffersThePreview)
     EXPECT_EQ(stored()["Employee"].toString(), " For : Jan"); // the record was written before the report ran
 }
 
+TEST_F(AnnualPrintTest, ThePreviewOfferedWithoutAPrinterCarriesTheChecksTitle)
+{
+    printerInstalled = false;
+    messages.answer = true;
+    print(QStringLiteral("Thandi Mokoena"), "Option1", "cmdPD");
+    ASSERT_TRUE(report->lastPreview());
+    EXPECT_EQ(report->lastPreview()->windowTitle(), annualprint::PreviewTitle);
+    delete report->lastPreview();
+}
+
+TEST_F(AnnualPrintTest, EscapeCancelsThePanelWhereverItsFocusIs)
+{
+    auto *panel = find<QFrame>("fraPrint");
+    for (const char *focus : {"Text1", "Option2", "cmdPD", "cmdVR"}) {
+        find<QPushButton>("cmdPrint")->click();
+        QWidget *widget = find<QWidget>(focus);
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_Escape);
+        EXPECT_FALSE(panel->isVisible()) << focus;
+    }
+    EXPECT_FALSE(report->lastPreview());
+}
+
 // A print that cannot be done is told, nothing is shown, and the window
 // carries on. Tests run as root, who may write into a read-only folder, so
 // "cannot be written" is a store path under a regular file, or a folder
@@ -304,7 +327,7 @@ TEST_F(AnnualPrintTest, FailuresAreToldAndTheWindowStaysUsable)
 
         typeInto(find<NumberEdit>("silgEdit2"), "60000");
         find<QPushButton>("cmdCalculate")->click();
-        EXPECT_EQ(find<OutputField>("numAns(2)")->text(), "5400.00");
+        EXPECT_EQ(find<OutputField>("numAns(2)")->text(), "5 400.00");
         find<QPushButton>("cmdPrint")->click();
         EXPECT_TRUE(find<QFrame>("fraPrint")->isVisible());
         find<QPushButton>("cmdCancel")->click();

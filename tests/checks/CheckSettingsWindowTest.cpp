@@ -135,6 +135,17 @@ TEST_P(CheckSettingsWindowTest, OkSavesTheFourSettingsHidesThePanelAndRecalculat
     EXPECT_TRUE(messages.messages.empty());
 }
 
+TEST_P(CheckSettingsWindowTest, EnterInThePanelPressesOk)
+{
+    auto window = open();
+    button(window.get(), "cmdSettings")->click();
+    typeSetting(window.get(), "numEmpEUIF", "2");
+    pressEnter(control<NumberEdit>(window.get(), "numEmpEUIF"));
+    EXPECT_FALSE(control<QGroupBox>(window.get(), "Frame3")->isVisible());
+    EXPECT_EQ(file.read().EmployeeUIFPercent, 2);
+    EXPECT_TRUE(button(window.get(), "cmdCalculate")->isEnabled());
+}
+
 TEST_P(CheckSettingsWindowTest, AWindowOpenedAfterASaveSeesItWhileAnOpenOneKeepsItsCopy)
 {
     auto saving = open();

@@ -54,7 +54,7 @@ TEST_F(MonthlyWindowTest, TypingAndEnterCalculateTheMonth)
     typeInto(field("silgEdit11"), "3000");
     enterDate("dtMStartDate", "16032003");
     pressEnter(field("silgEdit11"));
-    EXPECT_EQ(shown("numMAns"), "3767.74");
+    EXPECT_EQ(shown("numMAns"), "3 767.74");
     EXPECT_EQ(shown("numMAns1"), "80.99");
     EXPECT_EQ(shown("numMAns2"), "80.99");
     EXPECT_EQ(shown("numMAns3"), "100.00");
@@ -74,7 +74,7 @@ TEST_F(MonthlyWindowTest, WholeRandInputsTakeNegativeAmounts)
 TEST_F(MonthlyWindowTest, TaxableTravelIsShownToTheEvenRand)
 {
     const std::pair<const char *, const char *> cases[]
-        = {{"1001", "500"}, {"1003", "502"}, {"99999999", "50000000"}, {"-1001", "-500"}};
+        = {{"1001", "500"}, {"1003", "502"}, {"99999999", "50 000 000"}, {"-1001", "-500"}};
     for (const auto &[typed, half] : cases) {
         typeInto(field("silgEdit13"), typed);
         calculate();
@@ -90,12 +90,12 @@ TEST_F(MonthlyWindowTest, MedicalAidFieldIsResetBelow65AndKeptFrom65)
     typeInto(field("silgEdit15"), "500");
     calculate();
     EXPECT_EQ(field("silgEdit15")->text(), "0");
-    EXPECT_EQ(shown("numMAns"), "1683.33");
+    EXPECT_EQ(shown("numMAns"), "1 683.33");
     typeInto(field("silgEdit9"), "65");
     typeInto(field("silgEdit15"), "500");
     calculate();
     EXPECT_EQ(field("silgEdit15")->text(), "500");
-    EXPECT_EQ(shown("numMAns"), "1275.00");
+    EXPECT_EQ(shown("numMAns"), "1 275.00");
 }
 
 TEST_F(MonthlyWindowTest, RefusedPeriodsShowTheirMessageAndKeepTheResults)
@@ -121,7 +121,7 @@ TEST_F(MonthlyWindowTest, RefusedPeriodsShowTheirMessageAndKeepTheResults)
         EXPECT_EQ(messages.last().title, "Incorrect Date");
         EXPECT_EQ(messages.last().text, c.text);
         EXPECT_EQ(QApplication::focusWidget(), date(c.focus));
-        EXPECT_EQ(shown("numMAns"), "1683.33");
+        EXPECT_EQ(shown("numMAns"), "1 683.33");
         EXPECT_EQ(shown("numMAns3"), "100.00");
         typeInto(field("silgEdit10"), "10000");
     }

@@ -136,7 +136,7 @@ TEST_F(WeeklyWindowTest, TheLargestInputsStillShowNumbers)
     calculate();
     for (const char *name : {"sidbEdit1", "numMAns1", "numMAns2", "numMAns3"}) {
         bool isNumber = false;
-        shown(name).toDouble(&isNumber);
+        QString(shown(name)).remove(QLatin1Char(' ')).toDouble(&isNumber); // grouped by spaces
         EXPECT_TRUE(isNumber) << name << ": " << shown(name).toStdString();
     }
 }

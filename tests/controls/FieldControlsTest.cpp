@@ -4,6 +4,8 @@
 #include "TaxYear.h"
 #include "WidgetDriver.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -80,17 +82,37 @@ TEST(DateEdit, TakesDatesInRangeAndPutsBackTheRest)
     DateEdit date(taxrules::TaxYearStart, taxrules::TaxYearEnd);
     QSignalSpy changes(&date, &DateEdit::valueChanged);
     QSignalSpy refusals(&date, &DateEdit::outOfRange);
+    QSignalSpy notDates(&date, &DateEdit::notADate);
     date.setText("15/06/2003");
     EXPECT_TRUE(date.commit());
     EXPECT_EQ(taxrules::dayNumberText(date.value()), "15/06/2003");
     date.setMaximum(date.value());
-    for (const char *refused : {"16/06/2003", "28/02/2003", "31/06/2003"}) {
+    for (const char *refused : {"16/06/2003", "28/02/2003", "31/06/2003", "15/6"}) {
         date.setText(refused);
         EXPECT_FALSE(date.commit()) << refused;
         EXPECT_EQ(date.text(), "15/06/2003");
     }
     EXPECT_EQ(changes.count(), 1);
-    EXPECT_EQ(refusals.count(), 3);
+    EXPECT_EQ(refusals.count(), 2); // real dates beyond the range
+    ASSERT_EQ(notDates.count(), 2); // no calendar date at all
+    EXPECT_EQ(notDates.at(0).at(0).toString(), "31/06/2003");
+    EXPECT_EQ(notDates.at(1).at(0).toString(), "15/6");
+}
+
+TEST(DateEdit, ShowsADateTypedAnotherWayInItsOwnFormAndKeepsLettersOut)
+{
+    DateEdit date(taxrules::TaxYearStart, taxrules::TaxYearEnd);
+    showActive(&date);
+    const std::pair<const char *, const char *> cases[] = {{"30/6/03", "30/06/2003"}, {"30-6-2003", "30/06/2003"},
+        {"30.6.2003", "30/06/2003"}, {"1/3/2003", "01/03/2003"}};
+    for (const auto &[typed, shown] : cases) {
+        typeInto(&date, typed);
+        EXPECT_TRUE(date.commit()) << typed;
+        EXPECT_EQ(date.text(), shown) << typed;
+        EXPECT_EQ(taxrules::dayNumberText(date.value()), shown) << typed;
+    }
+    typeInto(&date, "3O/O6/2OO3");
+    EXPECT_EQ(date.text(), "3/6/23");
 }
 
 TEST(DateEdit, ARefusedTypedEntryGoesBackToTheDateHeldBeforeTyping)
@@ -110,8 +132,45 @@ TEST(OutputField, ShowsTwoDecimalsAndStaysSelectable)
 {
     OutputField field;
     field.setValue(2685.2459016);
-    EXPECT_EQ(field.text(), "2685.25");
+    EXPECT_EQ(field.text(), "2 685.25");
     EXPECT_TRUE(field.isReadOnly());
     field.selectAll();
-    EXPECT_EQ(field.selectedText(), "2685.25");
+    EXPECT_EQ(field.selectedText(), "2 685.25");
+}
+
+TEST(OutputField, GroupsAmountsAsThePrintOutsDo)
+{
+    const struct
+    {
+        int decimals;
+        double value;
+        const char *shown;
+    } cases[] = {
+        {2, 0, "0.00"},
+        {2, 999.994, "999.99"},
+        {2, 999.995, "1 000.00"},
+        {2, 39961299.6, "39 961 299.60"},
+        {2, -1234567.891, "-1 234 567.89"},
+        {0, 32767, "32 767"},
+        {0, 500.5, "501"},
+    };
+    for (const auto &c : cases) {
+        OutputField field(c.decimals);
+        field.setValue(c.value);
+        EXPECT_EQ(field.text(), c.shown) << c.value;
+        EXPECT_EQ(field.value(), c.value); // the full double is kept
+    }
+}
+
+TEST(OutputField, CopyingAResultGivesTheNumberAsShown)
+{
+    OutputField field;
+    field.setValue(39961299.6);
+    showActive(&field);
+    field.setFocus();
+    field.deselect();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&field, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "39 961 299.60");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), field.text());
 }

@@ -7,6 +7,9 @@
 #include "WidgetDriver.h"
 
 #include <QAction>
+#include <QDate>
+#include <QFileInfo>
+#include <QPointer>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -85,7 +88,9 @@ TEST_F(ReportControlTest, PreviewShowsTheStoredRecordAndExportsItAsPdf)
         EXPECT_TRUE(preview->findChild<QAction *>(QString::fromLatin1(name))) << name;
 
     trigger(preview, QStringLiteral("actionExport"));
-    EXPECT_TRUE(suggestedPath.endsWith(QLatin1String("Annual check.pdf"))) << suggestedPath.toStdString();
+    // The report, whom it is about and the day; the name's markup cannot make folders.
+    EXPECT_EQ(QFileInfo(suggestedPath).fileName(),
+        "Annual check - b x b & Co - " + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + ".pdf");
     EXPECT_TRUE(messages.messages.empty());
     expectReportText(exportPath);
 }
@@ -129,6 +134,70 @@ TEST_F(ReportControlTest, WithoutAPrinterOffersThePreview)
         EXPECT_EQ(report->lastPreview() != nullptr, answer);
     }
     EXPECT_EQ(report->lastPreview()->windowTitle(), "Annual check");
+
+    // A calculator's print keeps its own title on the preview offered instead.
+    report->setCalculatorTitle(QStringLiteral("Annual - To export printout click on the suitcase button or goto Help"));
+    EXPECT_TRUE(report->PrintReport());
+    EXPECT_EQ(
+        report->lastPreview()->windowTitle(), "Annual - To export printout click on the suitcase button or goto Help");
+}
+
+TEST(PrintPreviewWindowTest, ProposesAFileNameThatSaysWhatTheReportIs)
+{
+    const QDate day(2026, 12, 15);
+    const struct
+    {
+        const char *title;
+        const char *subject;
+        const char *name;
+    } cases[] = {
+        {"Annual check", "Thandi Mokoena", "Annual check - Thandi Mokoena - 2026-12-15.pdf"},
+        {"Monthly check", "", "Monthly check - 2026-12-15.pdf"},
+        {"", "", "Report - 2026-12-15.pdf"},
+        {"Weekly check", "../../etc/pass:wd", "Weekly check - .. .. etc pass wd - 2026-12-15.pdf"},
+        {"Daily check", "A\\B*?\"<>|", "Daily check - A B - 2026-12-15.pdf"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(PrintPreviewWindow::suggestedFileName(c.title, c.subject, day), c.name) << c.subject;
+}
+
+TEST_F(ReportControlTest, ThePreviewOpensAtPageWidthAndAnswersItsKeys)
+{
+    int printsAsked = 0;
+    report->setPrintConfirmer([&](QPrinter *, QWidget *) {
+        ++printsAsked;
+        return false;
+    });
+    report->setDestination(ReportControl::ToWindow);
+    ASSERT_TRUE(report->PrintReport());
+    QPointer<PrintPreviewWindow> preview = report->lastPreview();
+    ASSERT_TRUE(preview);
+    QPrintPreviewWidget *pages = preview->previewWidget();
+    EXPECT_EQ(pages->zoomMode(), QPrintPreviewWidget::FitToWidth);
+    showActive(preview);
+
+    const qreal opened = pages->zoomFactor();
+    QTest::keyClick(preview, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_GT(pages->zoomFactor(), opened);
+    QTest::keyClick(preview, Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(preview, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_LT(pages->zoomFactor(), opened);
+    QTest::keyClick(preview, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(printsAsked, 1);
+    QTest::keyClick(preview, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(suggestedPath.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(exportPath));
+
+    for (const QKeyCombination &closing : {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::CTRL | Qt::Key_W)}) {
+        if (!preview) {
+            ASSERT_TRUE(report->PrintReport());
+            preview = report->lastPreview();
+            showActive(preview);
+        }
+        QTest::keyClick(preview, closing.key(), closing.keyboardModifiers());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(preview.isNull()) << QKeySequence(closing).toString().toStdString();
+    }
 }
 
 TEST_F(ReportControlTest, MissingOrUnfitReportFileIsToldAndNothingShown)

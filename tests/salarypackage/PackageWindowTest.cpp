@@ -137,6 +137,19 @@ TEST_P(PackageWindowTest, RateFieldsShowTheirOwnFormatWhenLeft)
     EXPECT_EQ(window->values().EmployerUIFPercent, 1.5);
 }
 
+TEST_P(PackageWindowTest, EnterInTheSetupPanelPressesOk)
+{
+    type(window.get(), "numAge", "40");
+    type(window.get(), "numNetMonSalReq", "5000");
+    button(window.get(), "cmdSettings")->click();
+    type(window.get(), "numPenContPerc", "7.5");
+    pressEnter(edit(window.get(), "numPenContPerc"));
+    EXPECT_FALSE(control<QGroupBox>(window.get(), "Frame3")->isVisible());
+    for (const char *name : kButtons)
+        EXPECT_TRUE(enabled(name)) << name;
+    EXPECT_NE(shown(window.get(), "numTotCostComp"), "0.00"); // O&K recalculates
+}
+
 TEST_P(PackageWindowTest, SettingsPanelDisablesTheFiveButtonsAndOkSavesAllEightThenCalculates)
 {
     type(window.get(), "numAge", "40");
@@ -146,8 +159,9 @@ TEST_P(PackageWindowTest, SettingsPanelDisablesTheFiveButtonsAndOkSavesAllEightT
     EXPECT_EQ(control<QGroupBox>(window.get(), "Frame3")->title(), "Setup");
     for (const char *name : kButtons)
         EXPECT_FALSE(enabled(name)) << name;
-    // Enter does not calculate behind the panel.
-    pressEnter(edit(window.get(), "numPenContPerc"));
+    // Enter behind the panel does not calculate.
+    edit(window.get(), "numNetMonSalReq")->setFocus();
+    pressEnter(edit(window.get(), "numNetMonSalReq"));
     EXPECT_EQ(shown(window.get(), "numTotCostComp"), "0.00");
 
     type(window.get(), "numPenContPerc", "7.5");
@@ -278,22 +292,22 @@ TEST_F(PackageCalculateTest, WorkedCasesShowEveryResult)
     };
     const Case cases[] = {
         {kPackageKinds[0], "10000", "500",
-            {{"numPenDeduct", "1401.80"}, {"numCCPenDeduct", "1401.80"}, {"numProvFund", "0.00"},
+            {{"numPenDeduct", "1 401.80"}, {"numCCPenDeduct", "1 401.80"}, {"numProvFund", "0.00"},
                 {"numCCProvFund", "0.00"}, {"numUIFCont", "100.00"}, {"numCCUIFCont", "100.00"},
-                {"numCCSkillLev", "126.16"}, {"numTaxDeduct", "2515.67"}, {"numGrossSal", "14017.47"},
-                {"numTotCostComp", "16145.43"}, {"numRADeduct", "0.00"}}},
+                {"numCCSkillLev", "126.16"}, {"numTaxDeduct", "2 515.67"}, {"numGrossSal", "14 017.47"},
+                {"numTotCostComp", "16 145.43"}, {"numRADeduct", "0.00"}}},
         {kPackageKinds[1], "120000", "6000",
-            {{"numPenDeduct", "16820.60"}, {"numCCPenDeduct", "16820.60"}, {"numUIFCont", "1200.00"},
-                {"numCCUIFCont", "1200.00"}, {"numCCSkillLev", "1513.85"}, {"numTaxDeduct", "30184.89"},
-                {"numGrossSal", "168205.49"}, {"numTotCostComp", "193739.94"}}},
+            {{"numPenDeduct", "16 820.60"}, {"numCCPenDeduct", "16 820.60"}, {"numUIFCont", "1 200.00"},
+                {"numCCUIFCont", "1 200.00"}, {"numCCSkillLev", "1 513.85"}, {"numTaxDeduct", "30 184.89"},
+                {"numGrossSal", "168 205.49"}, {"numTotCostComp", "193 739.94"}}},
         {kPackageKinds[2], "20000", "500",
-            {{"numPenDeduct", "1950.00"}, {"numCCPenDeduct", "1950.00"}, {"numUIFCont", "100.00"},
-                {"numCCUIFCont", "100.00"}, {"numCCSkillLev", "175.50"}, {"numTaxDeduct", "4319.00"},
-                {"numGrossSal", "12631.00"}, {"numTotCostComp", "22225.50"}}},
+            {{"numPenDeduct", "1 950.00"}, {"numCCPenDeduct", "1 950.00"}, {"numUIFCont", "100.00"},
+                {"numCCUIFCont", "100.00"}, {"numCCSkillLev", "175.50"}, {"numTaxDeduct", "4 319.00"},
+                {"numGrossSal", "12 631.00"}, {"numTotCostComp", "22 225.50"}}},
         {kPackageKinds[3], "240000", "6000",
-            {{"numPenDeduct", "23400.00"}, {"numCCPenDeduct", "23400.00"}, {"numUIFCont", "1200.00"},
-                {"numCCUIFCont", "1200.00"}, {"numCCSkillLev", "2106.00"}, {"numTaxDeduct", "51828.00"},
-                {"numGrossSal", "151572.00"}, {"numTotCostComp", "266706.00"}}},
+            {{"numPenDeduct", "23 400.00"}, {"numCCPenDeduct", "23 400.00"}, {"numUIFCont", "1 200.00"},
+                {"numCCUIFCont", "1 200.00"}, {"numCCSkillLev", "2 106.00"}, {"numTaxDeduct", "51 828.00"},
+                {"numGrossSal", "151 572.00"}, {"numTotCostComp", "266 706.00"}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kind.windowName);
@@ -365,7 +379,7 @@ TEST_F(PackageCalculateTest, OnceOffLineForACarWithoutCost)
         button(window.get(), "cmdCalculate")->click();
         EXPECT_FALSE(control<QWidget>(window.get(), "numOnceOff")->isHidden());
         EXPECT_FALSE(control<QWidget>(window.get(), "lblOnceOffNote")->isHidden());
-        EXPECT_EQ(shown(window.get(), "numOnceOff"), "200000.00");
+        EXPECT_EQ(shown(window.get(), "numOnceOff"), "200 000.00");
 
         // With a cost the line goes and the cost joins the total.
         const double totalWithoutCost = control<OutputField>(window.get(), "numTotCostComp")->value();

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -219,6 +220,47 @@ TEST_F(AboutBoxTest, TheHintHasItsTextAndOnlyItsOkButtonClosesIt)
     EXPECT_EQ(ok->text(), "&OK");
     ok->click();
     EXPECT_FALSE(frame("frmF1"));
+}
+
+TEST_F(AboutBoxTest, TheAboutBoxAndTheHintTakeTheKeyboardAndCloseWithEnterOrEscape)
+{
+    // Which box start-up shows, the key pressed wherever the focus is.
+    const struct
+    {
+        const char *box;
+        Qt::Key key;
+    } cases[] = {
+        {"frmAbout", Qt::Key_Return},
+        {"frmAbout", Qt::Key_Escape},
+        {"frmF1", Qt::Key_Enter},
+        {"frmF1", Qt::Key_Escape},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.box);
+        const bool about = QString::fromLatin1(c.box) == "frmAbout";
+        environment.saveViewAbout(about);
+        environment.timeOfDay = about ? QTime(10, 36) : QTime(10, 35);
+        start();
+        showActive(mainWindow);
+        QMdiSubWindow *box = frame(c.box);
+        ASSERT_TRUE(box);
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus);
+        EXPECT_TRUE(box->isAncestorOf(focus));
+        EXPECT_EQ(focus->objectName(), about ? "Command1" : "CSCmdBtn1");
+        QTest::keyClick(focus, c.key);
+        EXPECT_FALSE(frame(c.box));
+    }
+}
+
+TEST_F(AboutBoxTest, EnterPressesOkAlsoWithTheFocusOnTheCheckBox)
+{
+    start();
+    check()->setFocus();
+    QTest::keyClick(check(), Qt::Key_Space);
+    QTest::keyClick(check(), Qt::Key_Return);
+    EXPECT_FALSE(frame("frmAbout"));
+    EXPECT_FALSE(environment.store()->viewAbout());
 }
 
 } // namespace

@@ -11,12 +11,14 @@
 #include <QDir>
 #include <QFile>
 #include <QHelpContentModel>
+#include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexModel>
 #include <QHelpLink>
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include <functional>
 #include <set>
 
 namespace {
@@ -188,6 +190,39 @@ TEST_F(HelpTest, AMissingOrBrokenHelpFileIsReportedAndTheProgramCarriesOn)
         trigger(mainWindow, "mnuAnnual");
         EXPECT_TRUE(mainWindow->calculatorWindow("frmAnnual"));
     }
+}
+
+TEST_F(HelpTest, OneClickOnAContentsEntryOpensItsPageAndEscapeCloses)
+{
+    startWithBuiltHelp();
+    showActive(mainWindow);
+    trigger(mainWindow, "mnuContents");
+    HelpWindow *help = helpWindow();
+    ASSERT_TRUE(help);
+    showActive(help);
+    auto *contents = control<QHelpContentWidget>(help, "helpContents");
+    QHelpContentModel *model = help->engine()->contentModel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model->isCreatingContents() && model->rowCount() > 0; }));
+    contents->expandAll();
+    // The first entry that leads to a page other than the one shown.
+    QModelIndex entry;
+    std::function<void(const QModelIndex &)> look = [&](const QModelIndex &parent) {
+        for (int row = 0; row < model->rowCount(parent) && !entry.isValid(); ++row) {
+            const QModelIndex candidate = model->index(row, 0, parent);
+            if (pageOf(model->contentItemAt(candidate)->url()) != pageOf(help->currentPage()))
+                entry = candidate;
+            else
+                look(candidate);
+        }
+    };
+    look({});
+    ASSERT_TRUE(entry.isValid());
+    const QUrl target = model->contentItemAt(entry)->url();
+    QTest::mouseClick(contents->viewport(), Qt::LeftButton, {}, contents->visualRect(entry).center());
+    EXPECT_EQ(pageOf(help->currentPage()), pageOf(target));
+
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : help, Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
 }
 
 } // namespace

@@ -94,7 +94,7 @@ TEST_F(MainWindowTest, AnnualCheckOpensFromItsMenuAndKeepsItsValuesWhenChosenAga
     EXPECT_EQ(mainWindow->calculatorWindow("frmAnnual"), annual);
     EXPECT_EQ(mainWindow->mdiArea()->subWindowList().size(), 1);
     EXPECT_EQ(control<NumberEdit>(annual, "silgEdit2")->text(), "60000");
-    EXPECT_EQ(control<OutputField>(annual, "numAns(2)")->text(), "5400.00");
+    EXPECT_EQ(control<OutputField>(annual, "numAns(2)")->text(), "5 400.00");
 }
 
 TEST_F(MainWindowTest, InitialiseAllClosesTheCheckAndItReopensWithDefaults)

@@ -23,6 +23,7 @@ public:
     std::vector<std::pair<QString, QStringList>> started;
     bool startSucceeds = true;
     std::vector<std::pair<QPrinter *, QWidget *>> printerDialogs;
+    bool printersInstalled = true;
 
     QString settingsFile() const { return folder.filePath(QStringLiteral("KR2004.ini")); }
     QString programFolder() const { return folder.filePath(QStringLiteral("bin")); }
@@ -59,6 +60,7 @@ public:
               });
         environment.printerSetup
             = [this](QPrinter *printer, QWidget *owner) { printerDialogs.emplace_back(printer, owner); };
+        environment.printersInstalled = [this] { return printersInstalled; };
         return environment;
     }
 };

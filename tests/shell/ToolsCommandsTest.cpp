@@ -71,4 +71,16 @@ TEST_F(ToolsCommandsTest, PrinterSetupWorksOnThePrinterThatDirectPrintsUse)
     EXPECT_TRUE(messages.messages.empty());
 }
 
+TEST_F(ToolsCommandsTest, PrinterSetupWithNoPrinterInstalledSaysSoInsteadOfAnEmptyList)
+{
+    environment.printersInstalled = false;
+    start();
+    trigger(mainWindow, "mnuPrinterSet");
+    EXPECT_TRUE(environment.printerDialogs.empty());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.last().icon, MessageIcon::Information);
+    EXPECT_EQ(messages.last().title, "KR2004");
+    EXPECT_TRUE(messages.last().text.startsWith("No printer is installed")) << messages.last().text.toStdString();
+}
+
 } // namespace

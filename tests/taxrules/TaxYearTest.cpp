@@ -15,13 +15,41 @@ TEST(TaxYear, DayNumbersOfTheYear)
     EXPECT_EQ(dayNumberText(TaxYearEnd), "29/02/2004");
 }
 
-TEST(TaxYear, ParsesOnlyRealDates)
+TEST(TaxYear, ParsesDatesAsPeopleTypeThemAndOnlyRealOnes)
 {
-    int day = -1;
-    EXPECT_TRUE(parseDayNumber("31/08/2003", &day));
-    EXPECT_EQ(day, TaxYearStart + 183);
-    EXPECT_TRUE(parseDayNumber("1/3/2003", &day));
-    EXPECT_EQ(day, TaxYearStart);
-    for (const char *bad : {"29/02/2003", "31/04/2003", "00/03/2003", "__/__/____", "", "1-3-2003", "01/13/2003"})
-        EXPECT_FALSE(parseDayNumber(bad, &day)) << bad;
+    const struct
+    {
+        const char *typed;
+        const char *date; // as dd/mm/yyyy, or nullptr: not a date
+    } cases[] = {
+        {"31/08/2003", "31/08/2003"},
+        {"1/3/2003", "01/03/2003"},
+        {"30/6/03", "30/06/2003"},
+        {"30/06/2003", "30/06/2003"},
+        {"30-6-2003", "30/06/2003"},
+        {"30.6.2003", "30/06/2003"},
+        {" 30.06.03 ", "30/06/2003"},
+        {"29/2/04", "29/02/2004"},
+        {"31082003", "31/08/2003"},
+        {"310803", "31/08/2003"},
+        {"29/02/2003", nullptr},
+        {"31/04/2003", nullptr},
+        {"00/03/2003", nullptr},
+        {"01/13/2003", nullptr},
+        {"30/6", nullptr},
+        {"30/6/", nullptr},
+        {"30-6/2003", nullptr},
+        {"30/6/203", nullptr},
+        {"3062003", nullptr},
+        {"__/__/____", nullptr},
+        {"", nullptr},
+    };
+    for (const auto &c : cases) {
+        int day = -1;
+        const bool parsed = parseDayNumber(c.typed, &day);
+        EXPECT_EQ(parsed, c.date != nullptr) << c.typed;
+        if (parsed && c.date) {
+            EXPECT_EQ(dayNumberText(day), c.date) << c.typed;
+        }
+    }
 }

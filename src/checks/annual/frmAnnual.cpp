@@ -117,6 +117,8 @@ void frmAnnual::connectFields()
     connect(dtStartDate, &DateEdit::valueChanged, this, narrowEnd);
     connect(dtStartDate, &DateEdit::outOfRange, this, &frmAnnual::refuseStartDate);
     connect(dtEndDate, &DateEdit::outOfRange, this, &frmAnnual::refuseEndDate);
+    for (DateEdit *date : {dtStartDate, dtEndDate})
+        connect(date, &DateEdit::notADate, this, [this, date](const QString &entry) { refuseNotADate(date, entry); });
 
     connect(cmdCalculate, &QPushButton::clicked, this, [this] {
         // A date still being typed is judged first; a refused one stops here.
@@ -169,4 +171,9 @@ void frmAnnual::refuseEndDate()
 {
     m_services.messages->report(
         MessageIcon::Error, datemessages::title(), datemessages::endDateOutOfRange(dtStartDate->text()), dtEndDate);
+}
+
+void frmAnnual::refuseNotADate(DateEdit *field, const QString &entry)
+{
+    m_services.messages->report(MessageIcon::Error, datemessages::title(), datemessages::notADate(entry), field);
 }

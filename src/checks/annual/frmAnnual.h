@@ -35,6 +35,7 @@ private:
     void showValues();
     void refuseStartDate();
     void refuseEndDate();
+    void refuseNotADate(DateEdit *field, const QString &entry);
 
     AppServices m_services;
     AnnualCheckValues m_values;

@@ -22,6 +22,14 @@ inline QString endDateOutOfRange(const QString &startDateShown)
         + QStringLiteral(" and 29/02/2004");
 }
 
+// Typed text that is no calendar date at all, told apart from a real date
+// outside the allowed period.
+inline QString notADate(const QString &entry)
+{
+    return QStringLiteral("\"%1\" is not a date in the form dd/mm/yyyy. Please enter a date such as 30/06/2003.")
+        .arg(entry.trimmed());
+}
+
 // The Monthly check's Calculate takes a period within one calendar month.
 inline QString notSameMonth()
 {

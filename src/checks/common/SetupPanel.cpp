@@ -39,6 +39,8 @@ SetupPanel::SetupPanel(QWidget *window)
     numUIFLimit = named(new WholeNumberEdit(6, 0, 999999), QStringLiteral("numUIFLimit"));
     numSkillPercent = percentEdit(QStringLiteral("numSkillPercent"));
     cmdSetupOK = namedButton(QStringLiteral("O&K"), QStringLiteral("cmdSetupOK"));
+    // Enter in the panel's fields presses it (see CalculatorWindow).
+    cmdSetupOK->setDefault(true);
 
     auto *grid = new QGridLayout;
     FieldGrid rows(grid);

@@ -78,6 +78,8 @@ void frmMonthly::connectFields()
     connect(dtMEndDate, &DateEdit::valueChanged, this, [this](int day) { m_values.EndDate = day; });
     connect(dtMStartDate, &DateEdit::outOfRange, this, &frmMonthly::refuseStartDate);
     connect(dtMEndDate, &DateEdit::outOfRange, this, &frmMonthly::refuseEndDate);
+    for (DateEdit *date : {dtMStartDate, dtMEndDate})
+        connect(date, &DateEdit::notADate, this, [this, date](const QString &entry) { refuseNotADate(date, entry); });
 }
 
 void frmMonthly::showValues()
@@ -125,6 +127,11 @@ void frmMonthly::refuseEndDate()
 {
     services().messages->report(
         MessageIcon::Error, datemessages::title(), datemessages::endDateOutOfRange(dtMStartDate->text()), dtMEndDate);
+}
+
+void frmMonthly::refuseNotADate(DateEdit *field, const QString &entry)
+{
+    services().messages->report(MessageIcon::Error, datemessages::title(), datemessages::notADate(entry), field);
 }
 
 CheckWindow::PrintJob frmMonthly::printJob(qint16 language) const

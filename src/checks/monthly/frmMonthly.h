@@ -29,6 +29,7 @@ private:
     void showValues();
     void refuseStartDate();
     void refuseEndDate();
+    void refuseNotADate(DateEdit *field, const QString &entry);
 
     MonthlyCheckValues m_values;
 

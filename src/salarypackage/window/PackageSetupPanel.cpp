@@ -43,6 +43,8 @@ PackageSetupPanel::PackageSetupPanel(QWidget *window)
     numProvContPerc = rateEdit(QStringLiteral("numProvContPerc"), false);
     numCCProvContPerc = rateEdit(QStringLiteral("numCCProvContPerc"), false);
     cmdSetupOK = namedButton(QStringLiteral("O&K"), QStringLiteral("cmdSetupOK"));
+    // Enter in the panel's fields presses it (see CalculatorWindow).
+    cmdSetupOK->setDefault(true);
 
     auto *grid = new QGridLayout;
     const struct

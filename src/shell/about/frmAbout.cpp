@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -78,6 +79,9 @@ frmAbout::frmAbout(std::shared_ptr<StartupPreferenceStore> store, MessageService
     connect(Check1, &QCheckBox::clicked, this, [this](bool ticked) { m_viewAbout = !ticked; });
     QPushButton *ok = namedButton(QStringLiteral("&OK"), QStringLiteral("Command1"));
     ok->setDefault(true);
+    // The box opens with the keyboard on OK.
+    setFocusProxy(ok);
+    m_ok = ok;
     connect(ok, &QPushButton::clicked, this, [this] { closeFrameOf(this); });
 
     auto *buttons = new QHBoxLayout;
@@ -101,4 +105,19 @@ void frmAbout::closeEvent(QCloseEvent *event)
                 .arg(QDir::toNativeSeparators(m_store->location())));
     }
     QWidget::closeEvent(event);
+}
+
+void frmAbout::keyPressEvent(QKeyEvent *event)
+{
+    // Enter presses OK wherever the focus is in the box; Escape closes it the same way.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        m_ok->click();
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }

@@ -6,6 +6,7 @@
 
 class MessageService;
 class QCheckBox;
+class QPushButton;
 class StartupPreferenceStore;
 
 // The about box: the program's version, a warning against copying, where the
@@ -24,10 +25,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     std::shared_ptr<StartupPreferenceStore> m_store;
     MessageService *m_messages;
     bool m_viewAbout;
     QCheckBox *Check1;
+    QPushButton *m_ok;
 };

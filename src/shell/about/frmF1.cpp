@@ -4,6 +4,7 @@
 #include "Named.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -50,6 +51,9 @@ frmF1::frmF1(QWidget *parent)
     text->setMargin(10);
     QPushButton *ok = namedButton(QStringLiteral("&OK"), QStringLiteral("CSCmdBtn1"));
     ok->setDefault(true);
+    // The box opens with the keyboard on OK.
+    setFocusProxy(ok);
+    m_ok = ok;
     connect(ok, &QPushButton::clicked, this, [this] { closeFrameOf(this); });
 
     auto *buttons = new QHBoxLayout;
@@ -60,4 +64,19 @@ frmF1::frmF1(QWidget *parent)
     layout->addWidget(text);
     layout->addLayout(buttons);
     setFixedWidth(340);
+}
+
+void frmF1::keyPressEvent(QKeyEvent *event)
+{
+    // Enter presses OK wherever the focus is in the box; Escape closes it the same way.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        m_ok->click();
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }

@@ -4,6 +4,7 @@
 #include "HelpCollection.h"
 
 #include <QAction>
+#include <QHelpContentItem>
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -41,6 +42,11 @@ HelpWindow::HelpWindow(std::unique_ptr<QHelpEngine> engine, const QString &colle
     m_contents->setObjectName(QStringLiteral("helpContents"));
     m_contents->setHeaderHidden(true);
     connect(m_contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::openPage);
+    // One click on an entry opens its page, as in other help viewers.
+    connect(m_contents, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
+        if (QHelpContentItem *item = m_engine->contentModel()->contentItemAt(index))
+            openPage(item->url());
+    });
     // The tree is short: open every chapter, then mark the page shown.
     connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, this, [this] {
         m_contents->expandAll();
@@ -62,6 +68,13 @@ HelpWindow::HelpWindow(std::unique_ptr<QHelpEngine> engine, const QString &colle
     setCentralWidget(splitter);
     buildToolBar();
     resize(920, 640);
+
+    // Escape closes the help, wherever the keyboard is in it.
+    auto *closeKey = new QAction(this);
+    closeKey->setObjectName(QStringLiteral("helpCloseEscape"));
+    closeKey->setShortcut(QKeySequence(Qt::Key_Escape));
+    addAction(closeKey);
+    connect(closeKey, &QAction::triggered, this, &QWidget::close);
 }
 
 QWidget *HelpWindow::buildIndexTab()
