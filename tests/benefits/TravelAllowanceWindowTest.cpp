@@ -207,6 +207,16 @@ TEST_F(TravelAllowanceWindowTest, DatesOutOfRangeAreRefused)
         messages.last().text, "The date entered is not correct please enter a date between 01/03/2003 and 29/02/2004");
     EXPECT_EQ(text("dtCarAlStartDate"), "01/06/2003");
     EXPECT_EQ(text("silgEdit12"), "30");
+
+    // Text that is no date at all says so, and the field keeps its date.
+    type("dtCarAlStartDate", "31/04/2003");
+    pressEnter(find<QWidget>("dtCarAlStartDate"));
+    ASSERT_EQ(messages.messages.size(), 3u);
+    EXPECT_EQ(messages.last().title, "Incorrect Date");
+    EXPECT_EQ(messages.last().text,
+        "\"31/04/2003\" is not a date in the form dd/mm/yyyy. Please enter a date such as 30/06/2003.");
+    EXPECT_EQ(text("dtCarAlStartDate"), "01/06/2003");
+    EXPECT_EQ(QApplication::focusWidget(), find<QWidget>("dtCarAlStartDate"));
 }
 
 TEST_F(TravelAllowanceWindowTest, EscapePutsTheCurrentFieldBack)

@@ -92,8 +92,9 @@ protected:
     static SettingsValues storedSettings(const QString &store)
     {
         SettingsValues values;
-        QString reason;
-        EXPECT_TRUE(SettingsStore(store).load(SettingsFields::AllFields, &values, &reason)) << reason.toStdString();
+        StoreFailure failure;
+        EXPECT_TRUE(SettingsStore(store).load(SettingsFields::AllFields, &values, &failure))
+            << failure.problem.toStdString();
         return values;
     }
 

@@ -40,8 +40,9 @@ protected:
     static double uifLimitIn(const QString &store)
     {
         SettingsValues values;
-        QString reason;
-        EXPECT_TRUE(SettingsStore(store).load(SettingsFields::CheckFields, &values, &reason)) << reason.toStdString();
+        StoreFailure failure;
+        EXPECT_TRUE(SettingsStore(store).load(SettingsFields::CheckFields, &values, &failure))
+            << failure.problem.toStdString();
         return values.UIFMonthlyLimit;
     }
 
@@ -72,8 +73,8 @@ TEST_F(UserStoresTest, AStoreThatIsThereIsNeverTouched)
         SettingsStore store(paths().settingsDbPath());
         SettingsValues saved;
         saved.UIFMonthlyLimit = 5555;
-        QString reason;
-        ASSERT_TRUE(store.save(SettingsFields::CheckFields, saved, &reason));
+        StoreFailure failure;
+        ASSERT_TRUE(store.save(SettingsFields::CheckFields, saved, &failure));
     }
     QFile settings(paths().settingsDbPath());
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));

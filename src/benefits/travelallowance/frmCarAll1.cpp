@@ -247,6 +247,8 @@ void frmCarAll1::connectFields()
     connect(dtCarAlStartDate, &DateEdit::valueChanged, this, narrowEnd);
     connect(dtCarAlStartDate, &DateEdit::outOfRange, this, &frmCarAll1::refuseStartDate);
     connect(dtCarAlEndDate, &DateEdit::outOfRange, this, &frmCarAll1::refuseEndDate);
+    for (DateEdit *date : {dtCarAlStartDate, dtCarAlEndDate})
+        connect(date, &DateEdit::notADate, this, [this, date](const QString &entry) { refuseNotADate(date, entry); });
 
     connect(cmdCalculate, &QPushButton::clicked, this, [this] {
         // A date still being typed is judged first; a refused one stops here.
@@ -444,6 +446,11 @@ void frmCarAll1::refuseStartDate()
 {
     m_services.messages->report(
         MessageIcon::Error, datemessages::title(), datemessages::startDateOutOfRange(), dtCarAlStartDate);
+}
+
+void frmCarAll1::refuseNotADate(DateEdit *field, const QString &entry)
+{
+    m_services.messages->report(MessageIcon::Error, datemessages::title(), datemessages::notADate(entry), field);
 }
 
 void frmCarAll1::refuseEndDate()

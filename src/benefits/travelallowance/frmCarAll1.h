@@ -61,6 +61,7 @@ private:
     void undoCurrentField();
     void refuseStartDate();
     void refuseEndDate();
+    void refuseNotADate(DateEdit *field, const QString &entry);
 
     AppServices m_services;
 
