@@ -1,0 +1,135 @@
+// The search the windows run: the count-up's answer from a few dozen passes.
+//
+// Between two kinks the exact net is a straight line in the salary, and the
+// computed net lies within a known noise bound of it. A chord through the
+// computed nets at a piece's ends therefore says where the first salary
+// whose net beats the requirement can lie; the literal pass at those few
+// salaries decides. Pieces are visited in salary order, so the first salary
+// found is the count-up's.
+
+#include "NetToGrossKinks.h"
+#include "NetToGrossNoise.h"
+#include "NetToGrossSearch.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace salarypackage {
+namespace {
+
+constexpr double kUnitRoundoff = 0x1p-53;
+
+// A run of candidates longer than this is worth splitting at a power of two:
+// the noise bound, and with it the run, shrinks with the salary.
+constexpr double kLongRun = 64;
+
+class PieceWalk
+{
+public:
+    PieceWalk(const NetToGrossTerms &terms, double netRequired)
+        : m_terms(terms)
+        , m_required(netRequired)
+    { }
+
+    // Tries every salary from first to last in turn.
+    bool tryEach(double first, double last)
+    {
+        for (double salary = first; salary <= last; salary = salary + 1)
+            if (tryAt(salary))
+                return true;
+        return false;
+    }
+
+    // The salaries after the last one tried, up to and including end, when
+    // the exact net is a straight line from the last one tried to end.
+    bool tryStraightPieceTo(double end)
+    {
+        const double start = m_lastSalary;
+        const double startNet = m_lastNet;
+        if (end - start <= 1)
+            return tryAt(end);
+
+        const double endNet = netAt(end);
+        // The exact nets at the ends lie within the noise of the computed
+        // ones, so the exact line lies within it of the chord, and each
+        // computed net within twice it; the rest covers the chord's own roundings.
+        const double noise = netToGrossNoiseBound(m_terms, end);
+        const double margin
+            = 2 * noise + 16 * kUnitRoundoff * (std::fabs(startNet) + std::fabs(endNet) + std::fabs(m_required));
+        const double rise = (endNet - startNet) / (end - start);
+
+        double first = start + 1;
+        double last = end;
+        if (rise > 0) {
+            // Below this salary the chord keeps every net at or under the requirement.
+            const double from = start + (m_required - margin - startNet) / rise;
+            first = std::max(first, std::floor(from) - 1);
+        } else if (rise < 0) {
+            // Above this salary likewise.
+            const double to = start + (m_required - margin - startNet) / rise;
+            last = std::min(last, std::ceil(to) + 1);
+        } else if (!(startNet > m_required - margin)) {
+            last = start;
+        }
+        if (first > last || first > end) {
+            m_lastSalary = end;
+            m_lastNet = endNet;
+            return false;
+        }
+
+        if (last - first > kLongRun) {
+            const double split = std::exp2(std::floor(std::log2(end - 1)));
+            if (split > start && split < end)
+                return tryStraightPieceTo(split) || tryStraightPieceTo(end);
+        }
+        // Nothing before first can beat the requirement.
+        if (tryEach(first, last))
+            return true;
+        m_lastSalary = end;
+        m_lastNet = endNet;
+        return false;
+    }
+
+    double foundSalary() const { return m_lastSalary; }
+
+private:
+    double netAt(double salary) const { return netToGrossPass(m_terms, salary).ComputedNet; }
+
+    bool tryAt(double salary)
+    {
+        m_lastSalary = salary;
+        m_lastNet = netAt(salary);
+        return m_lastNet > m_required;
+    }
+
+    const NetToGrossTerms &m_terms;
+    const double m_required;
+    double m_lastSalary = 0;
+    double m_lastNet = 0;
+};
+
+} // namespace
+
+NetToGrossSearchResult searchNetToGross(const NetToGrossTerms &terms, double netSalaryRequired)
+{
+    PieceWalk walk(terms, netSalaryRequired);
+    bool found = false;
+    bool started = false;
+    for (const SalaryRange &run : netToGrossKinkRanges(terms, NetToGrossSalaryBound)) {
+        if (!started) {
+            found = walk.tryEach(run.First, run.Last);
+            started = true;
+        } else {
+            found = walk.tryStraightPieceTo(run.First) || walk.tryEach(run.First + 1, run.Last);
+        }
+        if (found)
+            break;
+    }
+
+    NetToGrossSearchResult result;
+    result.Found = found;
+    result.Pass = netToGrossPass(terms, found ? walk.foundSalary() : NetToGrossSalaryBound);
+    return result;
+}
+
+} // namespace salarypackage
