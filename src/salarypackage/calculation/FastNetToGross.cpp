@@ -61,9 +61,12 @@ public:
         double first = start + 1;
         double last = end;
         if (rise > 0) {
-            // Below this salary the chord keeps every net at or under the requirement.
+            // Below from the chord keeps every net at or under the
+            // requirement; from to on, every net beats it.
             const double from = start + (m_required - margin - startNet) / rise;
+            const double to = start + (m_required + margin - startNet) / rise;
             first = std::max(first, std::floor(from) - 1);
+            last = std::min(last, std::ceil(to) + 1);
         } else if (rise < 0) {
             // Above this salary likewise.
             const double to = start + (m_required - margin - startNet) / rise;
@@ -85,6 +88,10 @@ public:
         // Nothing before first can beat the requirement.
         if (tryEach(first, last))
             return true;
+        // Past a rising chord's certain point a net always beats the
+        // requirement; should it not, the count goes on rather than guess.
+        if (rise > 0 && last < end)
+            return tryEach(last + 1, end);
         m_lastSalary = end;
         m_lastNet = endNet;
         return false;
@@ -108,22 +115,44 @@ private:
     double m_lastNet = 0;
 };
 
+// The first salary whose net could beat the requirement at all. Tax, UIF
+// and the medical deductions only take away, so the net never exceeds the
+// salary less pension and provident plus the travel allowance; below the
+// salary where that line (with the rounding noise) reaches the requirement,
+// nothing can. Returns more than the bound when no salary can.
+double firstSalaryWorthTrying(const NetToGrossTerms &t, double netRequired)
+{
+    const double pensionShare = t.EmployeePensionPercent > 0 ? t.EmployeePensionPercent / 100 : 0;
+    const double providentShare = t.EmployeeProvidentPercent > 0 ? t.EmployeeProvidentPercent / 100 : 0;
+    const double rise = 1 - pensionShare - providentShare;
+    const double base = t.TravelAllowance - std::min(t.MedicalDeduction, 0.0);
+    const double margin = netToGrossNoiseBound(t, NetToGrossSalaryBound)
+        + 64 * kUnitRoundoff * (NetToGrossSalaryBound + std::fabs(netRequired) + std::fabs(base));
+    if (!(rise > 0))
+        return base + rise * 1 + margin > netRequired ? 1 : NetToGrossSalaryBound + 1;
+    const double from = std::floor((netRequired - margin - base) / rise) - 1;
+    return std::max(from, 1.0);
+}
+
 } // namespace
 
 NetToGrossSearchResult searchNetToGross(const NetToGrossTerms &terms, double netSalaryRequired)
 {
     PieceWalk walk(terms, netSalaryRequired);
+    const double start = firstSalaryWorthTrying(terms, netSalaryRequired);
     bool found = false;
-    bool started = false;
-    for (const SalaryRange &run : netToGrossKinkRanges(terms, NetToGrossSalaryBound)) {
-        if (!started) {
-            found = walk.tryEach(run.First, run.Last);
-            started = true;
-        } else {
-            found = walk.tryStraightPieceTo(run.First) || walk.tryEach(run.First + 1, run.Last);
+    if (start <= NetToGrossSalaryBound) {
+        found = walk.tryEach(start, start);
+        for (const SalaryRange &run : netToGrossKinkRanges(terms, NetToGrossSalaryBound)) {
+            if (found)
+                break;
+            if (run.Last <= start)
+                continue;
+            if (run.First <= start)
+                found = walk.tryEach(start + 1, run.Last);
+            else
+                found = walk.tryStraightPieceTo(run.First) || walk.tryEach(run.First + 1, run.Last);
         }
-        if (found)
-            break;
     }
 
     NetToGrossSearchResult result;

@@ -53,23 +53,21 @@ void addCrossing(std::vector<Kink> &kinks, const Line &x, const Line &y)
 }
 
 // The annual income at which the scale's tax reaches the rebate: the scale
-// rises steadily, so halving the interval finds it to the last bit.
+// is a straight line between its edges, so one interpolation finds it.
 double incomeWhereTaxMeetsRebate(double rebate)
 {
     double low = 0;
-    double high = 1;
-    while (taxrules::incomeTaxBeforeRebates(high) < rebate)
-        high = high * 2;
-    for (int i = 0; i < 200 && low < high; ++i) {
-        const double middle = low + (high - low) / 2;
-        if (middle <= low || middle >= high)
-            break;
-        if (taxrules::incomeTaxBeforeRebates(middle) < rebate)
-            low = middle;
-        else
-            high = middle;
+    for (double edge : kTaxBandEdges) {
+        if (taxrules::incomeTaxBeforeRebates(edge) >= rebate)
+            return low
+                + (rebate - taxrules::incomeTaxBeforeRebates(low)) * (edge - low)
+                / (taxrules::incomeTaxBeforeRebates(edge) - taxrules::incomeTaxBeforeRebates(low));
+        low = edge;
     }
-    return high;
+    const double above = low + 100000;
+    return low
+        + (rebate - taxrules::incomeTaxBeforeRebates(low)) * (above - low)
+        / (taxrules::incomeTaxBeforeRebates(above) - taxrules::incomeTaxBeforeRebates(low));
 }
 
 // The R/A deduction's line at a salary strictly inside one of its pieces.
@@ -103,12 +101,40 @@ std::vector<SalaryRange> netToGrossKinkRanges(const NetToGrossTerms &t, double m
     const Line limitC {otherIncome * 0.15, incomeShare, std::fabs(otherIncome), incomeShare};
     const Line entered = constant(t.RAEntered);
 
+    // The deduction is the entered amount capped by the highest limit: it
+    // bends only where two limits cross at the top, below the amount
+    // entered, or where the amount meets the highest limit. Crossings that
+    // are not such bends within a generous tolerance are left out.
     std::vector<Kink> raKinks;
     if (!t.RADirective) {
-        const Line lines[] = {limitA, limitB, limitC, entered};
-        for (int i = 0; i < 4; ++i)
-            for (int j = i + 1; j < 4; ++j)
-                addCrossing(raKinks, lines[i], lines[j]);
+        const Line limits[] = {limitA, limitB, limitC};
+        std::vector<Kink> crossing;
+        for (int i = 0; i < 3; ++i) {
+            for (int j = i; j < 3; ++j) {
+                crossing.clear();
+                if (i == j)
+                    addCrossing(crossing, limits[i], entered);
+                else
+                    addCrossing(crossing, limits[i], limits[j]);
+                for (const Kink &k : crossing) {
+                    const double at = k.salary;
+                    const double value = limits[i](at);
+                    double slopes = std::fabs(entered.slope);
+                    double size = std::fabs(entered(at));
+                    for (const Line &l : limits) {
+                        slopes += std::fabs(l.slope);
+                        size += std::fabs(l(at));
+                    }
+                    const double tolerance = 1e-6 * (1 + size) + 2 * (k.doubt + 1) * slopes;
+                    bool atTop = true;
+                    for (const Line &l : limits)
+                        atTop = atTop && l(at) <= value + tolerance;
+                    const bool belowEntered = i == j || value <= entered(at) + tolerance;
+                    if (atTop && belowEntered)
+                        raKinks.push_back(k);
+                }
+            }
+        }
     }
     std::sort(raKinks.begin(), raKinks.end(), [](const Kink &a, const Kink &b) { return a.salary < b.salary; });
 
@@ -128,6 +154,7 @@ std::vector<SalaryRange> netToGrossKinkRanges(const NetToGrossTerms &t, double m
         + std::fabs(t.MedicalBenefit);
     const double periodsPerYear = monthly ? 12 : 1;
 
+    std::vector<Kink> found;
     for (std::size_t piece = 0; piece <= raKinks.size(); ++piece) {
         const bool hasLow = piece > 0;
         const bool hasHigh = piece < raKinks.size();
@@ -145,7 +172,7 @@ std::vector<SalaryRange> netToGrossKinkRanges(const NetToGrossTerms &t, double m
             ((1 - pensionShare) - ra.slope) * periodsPerYear, (salaryFreeSize + ra.size) * periodsPerYear,
             (1 + pensionShare + ra.slopeSize) * periodsPerYear};
         for (double level : levels) {
-            std::vector<Kink> found;
+            found.clear();
             addCrossing(found, annualTaxable, constant(level));
             for (const Kink &k : found) {
                 const bool afterLow = !hasLow || k.salary + k.doubt >= low - raKinks[piece - 1].doubt - 2;
@@ -162,12 +189,13 @@ std::vector<SalaryRange> netToGrossKinkRanges(const NetToGrossTerms &t, double m
         = t.CarBenefit + t.TravelAllowance / 2 + t.OtherTaxableBenefits + t.OtherExpensesTotal + t.MedicalBenefit;
     addCrossing(kinks, Line {salaryFreeUif, 1, salaryFreeSize, 1}, constant(ceiling));
 
-    // Every whole rand that a kink's doubt touches, and one more either side,
-    // so that no kink lies strictly between two neighbouring runs.
+    // Every whole rand that a kink's doubt touches, and the whole rands
+    // either side of it, so that no kink lies strictly between two
+    // neighbouring runs.
     std::vector<SalaryRange> ranges {{1, 1}, {maxSalary, maxSalary}};
     for (const Kink &k : kinks) {
-        const double first = std::floor(k.salary - k.doubt) - 1;
-        const double last = std::ceil(k.salary + k.doubt) + 1;
+        const double first = std::floor(k.salary - k.doubt);
+        const double last = std::ceil(k.salary + k.doubt);
         if (last < 1 || first > maxSalary)
             continue;
         ranges.push_back({std::max(first, 1.0), std::min(last, maxSalary)});
