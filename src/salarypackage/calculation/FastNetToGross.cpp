@@ -7,6 +7,7 @@
 // salaries decides. Pieces are visited in salary order, so the first salary
 // found is the count-up's.
 
+#include "NetToGrossExactLine.h"
 #include "NetToGrossKinks.h"
 #include "NetToGrossNoise.h"
 #include "NetToGrossSearch.h"
@@ -81,6 +82,15 @@ public:
         }
 
         if (last - first > kLongRun) {
+            // Flat or nearly: try the exact line, then smaller pieces.
+            const ExactNetLine line = exactNetLine(m_terms, start + 1, end);
+            if (line.Holds)
+                return followExactLine(start + 1, end, line.Slope);
+            // A value steps into another binade after the hint: the pieces
+            // on either side of that step may hold exact lines.
+            if (line.SplitHint > start && line.SplitHint + 1 < end)
+                return tryStraightPieceTo(line.SplitHint) || tryStraightPieceTo(line.SplitHint + 1)
+                    || tryStraightPieceTo(end);
             const double split = std::exp2(std::floor(std::log2(end - 1)));
             if (split > start && split < end)
                 return tryStraightPieceTo(split) || tryStraightPieceTo(end);
@@ -100,6 +110,31 @@ public:
     double foundSalary() const { return m_lastSalary; }
 
 private:
+    // Every computed net from first to end lies exactly on a line: after
+    // first, one that falls or stays never beats the requirement; one that
+    // rises is halved down to its first salary above it.
+    bool followExactLine(double first, double end, double slope)
+    {
+        if (tryAt(first))
+            return true;
+        const double endNet = netAt(end);
+        if (!(slope > 0) || !(endNet > m_required)) {
+            m_lastSalary = end;
+            m_lastNet = endNet;
+            return false;
+        }
+        double below = first;
+        double above = end;
+        while (above - below > 1) {
+            const double middle = std::floor(below + (above - below) / 2);
+            if (netAt(middle) > m_required)
+                above = middle;
+            else
+                below = middle;
+        }
+        return tryAt(above);
+    }
+
     double netAt(double salary) const { return netToGrossPass(m_terms, salary).ComputedNet; }
 
     bool tryAt(double salary)
