@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <sstream>
@@ -175,7 +176,7 @@ public:
         in.EmployerProvident = rate();
         in.EmployerUif = rate();
 
-        switch (static_cast<int>(whole(0, 3))) {
+        switch (static_cast<int>(whole(0, 4))) {
         case 0: // every rate on its own
             in.Pension = rate();
             in.Provident = rate();
@@ -192,6 +193,13 @@ public:
             in.Pension = chance(0.6) ? 100 : rate();
             in.Provident = chance(0.4) ? 100 : rate();
             in.Uif = chance(0.3) ? 100 : rate();
+            break;
+        case 3: // the whole salary to the pension and no UIF: a flat net, decided by its roundings
+            in.Pension = 100;
+            in.Provident = chance(0.8) ? 0 : rate();
+            in.Uif = chance(0.5) ? 0 : rate();
+            if (in.Uif > 0)
+                in.UifLimit = 0;
             break;
         default: // typical settings
             in.Pension = chance(0.7) ? 7.5 : rate();
@@ -293,7 +301,8 @@ double environmentNumber(const char *name, double fallback)
 }
 
 // Runs count packages; returns how many disagreed (printing the first few).
-long runDifferential(std::uint64_t seed, long count, double amountScale, double reach, long fullEvery)
+long runDifferential(
+    std::uint64_t seed, long count, double amountScale, double reach, long fullEvery, long reportEvery = 0)
 {
     PackageGenerator generator(seed, amountScale);
     long mismatches = 0;
@@ -305,6 +314,10 @@ long runDifferential(std::uint64_t seed, long count, double amountScale, double 
             ++mismatches;
             if (mismatches <= 10)
                 ADD_FAILURE() << "package " << i << ": " << why;
+        }
+        if (reportEvery > 0 && (i + 1) % reportEvery == 0) {
+            std::printf("%ld packages, %ld mismatches\n", i + 1, mismatches);
+            std::fflush(stdout);
         }
     }
     return mismatches;
@@ -358,7 +371,7 @@ TEST(NetToGrossDifferential, DISABLED_Long)
     const double reach = environmentNumber("KR_NETTOGROSS_REACH", 2000000);
     const long fullEvery = static_cast<long>(environmentNumber("KR_NETTOGROSS_FULL_EVERY", 20000));
     const auto seed = static_cast<std::uint64_t>(environmentNumber("KR_NETTOGROSS_SEED", 2004));
-    const long mismatches = runDifferential(seed, count, 1000000, reach, fullEvery);
+    const long mismatches = runDifferential(seed, count, 1000000, reach, fullEvery, 10000);
     std::printf("long differential run: %ld packages, seed %llu, count-up reach %.0f, mismatches %ld\n", count,
         static_cast<unsigned long long>(seed), reach, mismatches);
     EXPECT_EQ(mismatches, 0);
