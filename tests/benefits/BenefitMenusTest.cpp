@@ -73,10 +73,10 @@ TEST_F(BenefitMenusTest, ValuesSurviveClosingAndInitialiseAllResetsThem)
     ASSERT_TRUE(car && house);
     EXPECT_EQ(control<NumberEdit>(car, "silgEdit1")->text(), "200000");
     EXPECT_TRUE(control<QCheckBox>(car, "Check2")->isChecked());
-    EXPECT_EQ(control<OutputField>(car, "sidbEdit1(0)")->text(), "41760");
+    EXPECT_EQ(control<OutputField>(car, "sidbEdit1(0)")->text(), "41 760");
     EXPECT_EQ(control<NumberEdit>(house, "silgEdit1")->text(), "120000");
     EXPECT_TRUE(control<QCheckBox>(house, "Check2")->isChecked());
-    EXPECT_EQ(control<OutputField>(house, "sidbEdit1")->text(), "15000");
+    EXPECT_EQ(control<OutputField>(house, "sidbEdit1")->text(), "15 000");
 
     trigger(mainWindow, "mnuNew");
     EXPECT_FALSE(frame("frmCompCar"));

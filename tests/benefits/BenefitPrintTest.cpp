@@ -127,7 +127,10 @@ TEST_F(BenefitPrintTest, TravelAllowancePanelHasNoLanguageAndStartsOnThePrinterB
     click("cmdPrint");
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), find<QWidget>("cmdPD"));
-    EXPECT_EQ(find<QLineEdit>("Text3")->maxLength(), 50);
+    // The name box holds at most 50 characters.
+    find<QLineEdit>("Text3")->insert(QString(60, QLatin1Char('x')));
+    EXPECT_EQ(find<QLineEdit>("Text3")->text(), QString(50, QLatin1Char('x')));
+    find<QLineEdit>("Text3")->clear();
     EXPECT_FALSE(window->findChild<QRadioButton *>(QStringLiteral("Option1")));
     QStringList captions;
     for (const QLabel *label : panel->findChildren<QLabel *>())
@@ -229,7 +232,10 @@ TEST_F(BenefitPrintTest, CarComparisonRecordFromTheLastCalculation)
     type("silgEdit1", "160000");
     click("cmdPrint");
     EXPECT_TRUE(find<QFrame>("Frame1")->isVisible());
-    EXPECT_EQ(find<QLineEdit>("Text2")->maxLength(), 50);
+    // The name box holds at most 50 characters.
+    find<QLineEdit>("Text2")->insert(QString(60, QLatin1Char('x')));
+    EXPECT_EQ(find<QLineEdit>("Text2")->text(), QString(50, QLatin1Char('x')));
+    find<QLineEdit>("Text2")->clear();
     typeInto(find<QLineEdit>("Text2"), QStringLiteral("Jan Smit"));
     click("cmdPD");
     EXPECT_EQ(module.PrintDestination, 1);

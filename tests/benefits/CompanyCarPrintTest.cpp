@@ -69,7 +69,10 @@ TEST_F(CompanyCarPrintTest, ThePanelHasNoLanguageChoice)
     find<QPushButton>("cmdPrint")->click();
     EXPECT_TRUE(panel->isVisible());
     EXPECT_TRUE(panel->findChildren<QRadioButton *>().isEmpty());
-    EXPECT_EQ(find<QLineEdit>("Text2")->maxLength(), 50);
+    // The name box holds at most 50 characters.
+    find<QLineEdit>("Text2")->insert(QString(60, QLatin1Char('x')));
+    EXPECT_EQ(find<QLineEdit>("Text2")->text(), QString(50, QLatin1Char('x')));
+    find<QLineEdit>("Text2")->clear();
     EXPECT_EQ(QApplication::focusWidget(), find<QLineEdit>("Text2"));
     QStringList captions;
     for (const QLabel *label : panel->findChildren<QLabel *>())

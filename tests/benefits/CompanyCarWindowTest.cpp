@@ -81,10 +81,10 @@ TEST_F(CompanyCarWindowTest, CalculateShowsWholeRandForEachWayOfPaying)
         const char *first;
         const char *second;
     } cases[] = {
-        {"Check1", "Check3", "43200", "96000"},
-        {"Check2", "Check3", "41760", "94560"},
-        {"Check2", "Check4", "40740", "93540"},
-        {"Check1", "Check4", "42180", "94980"},
+        {"Check1", "Check3", "43 200", "96 000"},
+        {"Check2", "Check3", "41 760", "94 560"},
+        {"Check2", "Check4", "40 740", "93 540"},
+        {"Check1", "Check4", "42 180", "94 980"},
     };
     typeInto(find<NumberEdit>("silgEdit1"), "200000");
     typeInto(find<NumberEdit>("silgEdit3"), "12");
@@ -134,7 +134,7 @@ TEST_F(CompanyCarWindowTest, EachPairKeepsExactlyOneBoxTickedWithoutRecalculatin
         EXPECT_NE(find<QCheckBox>("Check3")->isChecked(), find<QCheckBox>("Check4")->isChecked());
         EXPECT_EQ(module.CompCarFuelPaidBy, step.fuel);
         EXPECT_EQ(module.CompCarMaintPaidBy, step.maintenance);
-        EXPECT_EQ(shown("sidbEdit1(0)"), "43200");
+        EXPECT_EQ(shown("sidbEdit1(0)"), "43 200");
     }
 }
 
@@ -143,14 +143,14 @@ TEST_F(CompanyCarWindowTest, EnterFromAnyFieldCalculatesAndGoesToOk)
     typeInto(find<NumberEdit>("silgEdit1"), "200000");
     typeInto(find<NumberEdit>("silgEdit3"), "12");
     pressEnter(find<NumberEdit>("silgEdit3"));
-    EXPECT_EQ(shown("sidbEdit1(0)"), "43200");
+    EXPECT_EQ(shown("sidbEdit1(0)"), "43 200");
     EXPECT_EQ(QApplication::focusWidget(), find<QPushButton>("cmdOk"));
     EXPECT_EQ(window->CurrentField, 0);
 
     find<QCheckBox>("Check2")->setFocus();
     find<QCheckBox>("Check2")->click();
     pressEnter(find<QCheckBox>("Check2"));
-    EXPECT_EQ(shown("sidbEdit1(0)"), "41760");
+    EXPECT_EQ(shown("sidbEdit1(0)"), "41 760");
     EXPECT_EQ(QApplication::focusWidget(), find<QPushButton>("cmdOk"));
 }
 
@@ -254,8 +254,8 @@ TEST_F(CompanyCarWindowTest, ValuesOutliveTheWindowAndAreCalculatedOnOpening)
     EXPECT_TRUE(find<QCheckBox>("Check4")->isChecked());
     EXPECT_EQ(find<NumberEdit>("silgEdit3")->text(), "12");
     // Never calculated before closing: the opening does it.
-    EXPECT_EQ(shown("sidbEdit1(0)"), "40740");
-    EXPECT_EQ(shown("sidbEdit1(1)"), "93540");
+    EXPECT_EQ(shown("sidbEdit1(0)"), "40 740");
+    EXPECT_EQ(shown("sidbEdit1(1)"), "93 540");
 
     module.ResetSessionData();
     open();

@@ -90,14 +90,14 @@ TEST_F(CompanyHouseWindowTest, CalculateShowsTheAmountInWholeRandAndZeroForANega
         const char *shown;
         double held;
     } cases[] = {
-        {"15 %", "Check1", "Check3", "120000", "2", "0", "12", "15000", 15000},
-        {"18 % with 2 rooms", "Check2", "Check4", "120000", "2", "0", "12", "18000", 18000},
-        {"17 %", "Check2", "Check3", "120000", "4", "0", "12", "17000", 17000},
-        {"3 rooms stay at 15 %", "Check2", "Check3", "120000", "3", "0", "12", "15000", 15000},
-        {"half a year", "Check1", "Check3", "120000", "2", "0", "6", "7500", 7500},
+        {"15 %", "Check1", "Check3", "120000", "2", "0", "12", "15 000", 15000},
+        {"18 % with 2 rooms", "Check2", "Check4", "120000", "2", "0", "12", "18 000", 18000},
+        {"17 %", "Check2", "Check3", "120000", "4", "0", "12", "17 000", 17000},
+        {"3 rooms stay at 15 %", "Check2", "Check3", "120000", "3", "0", "12", "15 000", 15000},
+        {"half a year", "Check1", "Check3", "120000", "2", "0", "6", "7 500", 7500},
         {"rent above the value", "Check1", "Check3", "120000", "2", "20000", "12", "0", -5000},
         {"salary below 20 000", "Check1", "Check3", "15000", "2", "0", "12", "0", -750},
-        {"rounded to the rand", "Check1", "Check3", "120003", "2", "0", "12", "15000", 15000.45},
+        {"rounded to the rand", "Check1", "Check3", "120003", "2", "0", "12", "15 000", 15000.45},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,7 +131,7 @@ TEST_F(CompanyHouseWindowTest, EachPairKeepsExactlyOneBoxTickedWithoutRecalculat
         EXPECT_NE(find<QCheckBox>("Check3")->isChecked(), find<QCheckBox>("Check4")->isChecked());
         EXPECT_EQ(module.HouseFurnishing, step.furnishing);
         EXPECT_EQ(module.HousePowerPaidBy, step.power);
-        EXPECT_EQ(amount(), "15000");
+        EXPECT_EQ(amount(), "15 000");
     }
 }
 
@@ -191,7 +191,7 @@ TEST_F(CompanyHouseWindowTest, ValuesOutliveTheWindowAndAreCalculatedOnOpening)
     EXPECT_EQ(find<NumberEdit>("silgEdit4")->text(), "12");
     EXPECT_TRUE(find<QCheckBox>("Check2")->isChecked());
     EXPECT_TRUE(find<QCheckBox>("Check4")->isChecked());
-    EXPECT_EQ(amount(), "17000");
+    EXPECT_EQ(amount(), "17 000");
     EXPECT_EQ(module.HouseRate, 0.18);
 
     module.ResetSessionData();

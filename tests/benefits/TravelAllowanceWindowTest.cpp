@@ -81,18 +81,18 @@ TEST_F(TravelAllowanceWindowTest, DeemedCostFullYearAndTheFuelBox)
     click("cmdCalculate");
     EXPECT_EQ(deemedShown(),
         QStringList(
-            {"16000", "14000", "30000", "44535", "30000", "366", "366", "148.4", "26.5", "23.4", "198.3", "31728"}));
+            {"16 000", "14 000", "30 000", "44 535", "30 000", "366", "366", "148.4", "26.5", "23.4", "198.3", "31 728"}));
 
     // Unchecking a box recalculates at once and is shared with the run.
     click("Check1");
     EXPECT_EQ(module.IncludeFuel, 0);
     EXPECT_EQ(text("sidbEdit1(1)"), "0.0");
     EXPECT_EQ(text("sidbEdit1(3)"), "171.8");
-    EXPECT_EQ(text("sidbEdit1(4)"), "27488");
+    EXPECT_EQ(text("sidbEdit1(4)"), "27 488");
     click("Check2");
     EXPECT_EQ(module.IncludeMaintenance, 0);
     EXPECT_EQ(text("sidbEdit1(3)"), "148.4");
-    EXPECT_EQ(text("sidbEdit1(4)"), "23744");
+    EXPECT_EQ(text("sidbEdit1(4)"), "23 744");
 }
 
 TEST_F(TravelAllowanceWindowTest, APartYearScalesTheFixedCostAndTheLimits)
@@ -108,7 +108,7 @@ TEST_F(TravelAllowanceWindowTest, APartYearScalesTheFixedCostAndTheLimits)
     EXPECT_DOUBLE_EQ(module.TravelResult.TaBusinessKm, 8950.81);
     EXPECT_EQ(deemedShown(),
         QStringList(
-            {"8951", "21049", "30000", "44535", "30000", "182", "366", "73.8", "26.5", "23.4", "123.7", "11072"}));
+            {"8 951", "21 049", "30 000", "44 535", "30 000", "182", "366", "73.8", "26.5", "23.4", "123.7", "11 072"}));
     EXPECT_EQ(QApplication::focusWidget(), find<QWidget>("cmdOk"));
 }
 
@@ -145,7 +145,7 @@ TEST_F(TravelAllowanceWindowTest, ActualCostLayoutAndResults)
     QStringList shown;
     for (int i = 0; i < 7; ++i)
         shown << text(QStringLiteral("sidbEdit2(%1)").arg(i));
-    EXPECT_EQ(shown, QStringList({"18000", "12000", "30000", "38000", "15200", "22800", "22800"}));
+    EXPECT_EQ(shown, QStringList({"18 000", "12 000", "30 000", "38 000", "15 200", "22 800", "22 800"}));
     EXPECT_EQ(QApplication::focusWidget(), find<QWidget>("cmdOk"));
 
     // Back to "&No": the layout returns, the vehicle value is still 0, so
@@ -270,7 +270,7 @@ TEST_F(TravelAllowanceWindowTest, InputsSurviveTheWindowButThePeriodDoesNot)
     EXPECT_FALSE(find<QCheckBox>("Check2")->isChecked());
     EXPECT_EQ(text("dtCarAlStartDate"), "01/03/2003");
     EXPECT_EQ(text("silgEdit12"), "366");
-    EXPECT_EQ(text("sidbEdit1(4)"), "27984"); // 16 000 km x 174.9 cents, recalculated on opening
+    EXPECT_EQ(text("sidbEdit1(4)"), "27 984"); // 16 000 km x 174.9 cents, recalculated on opening
 }
 
 } // namespace

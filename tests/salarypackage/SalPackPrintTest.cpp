@@ -98,7 +98,10 @@ TEST_P(SalPackPrintTest, PanelCaptionsAndNoLanguageChoice)
         captions << label->text();
     EXPECT_EQ(captions, QStringList({"Taxpayer's name :(max50Chrs.", "(max.50 chrs.)"}));
     EXPECT_TRUE(panel->findChildren<QRadioButton *>().isEmpty());
-    EXPECT_EQ(control<QLineEdit>(window.get(), "Text1")->maxLength(), 50);
+    // The name box holds at most 50 characters.
+    control<QLineEdit>(window.get(), "Text1")->insert(QString(60, QLatin1Char('x')));
+    EXPECT_EQ(control<QLineEdit>(window.get(), "Text1")->text(), QString(50, QLatin1Char('x')));
+    control<QLineEdit>(window.get(), "Text1")->clear();
 }
 
 TEST_P(SalPackPrintTest, ViewWritesTheRecordOfTheCalculationAndShowsThePreview)
