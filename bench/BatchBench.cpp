@@ -83,6 +83,6 @@ void BatchAnnualCheck(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BatchAnnualCheck)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BatchAnnualCheck)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

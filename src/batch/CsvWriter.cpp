@@ -1,5 +1,8 @@
 #include "CsvWriter.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 bool needsQuotes(std::string_view text)
@@ -20,47 +23,59 @@ bool needsQuotes(std::string_view text)
 CsvWriter::CsvWriter(ByteSink &sink, std::size_t flushAbove)
     : m_sink(sink)
     , m_flushAbove(flushAbove)
-{
-    m_buffer.reserve(flushAbove + 4096);
-}
+    , m_buffer(flushAbove + 4096, '\0')
+{ }
 
-void CsvWriter::separate()
+char *CsvWriter::room(std::size_t bytes)
 {
-    if (m_recordStarted)
-        m_buffer += ',';
-    m_recordStarted = true;
+    if (m_size + bytes > m_buffer.size())
+        m_buffer.resize(std::max(m_buffer.size() * 2, m_size + bytes));
+    return &m_buffer[m_size];
 }
 
 void CsvWriter::field(std::string_view text)
 {
-    separate();
     if (!needsQuotes(text)) {
-        m_buffer.append(text);
+        plainField(text);
         return;
     }
-    m_buffer += '"';
+    // At worst every character is a quote that doubles, plus the separator and the two quotes.
+    char *out = room(text.size() * 2 + 3);
+    char *const start = out;
+    if (m_recordStarted)
+        *out++ = ',';
+    m_recordStarted = true;
+    *out++ = '"';
     for (const char c : text) {
         if (c == '"')
-            m_buffer += '"';
-        m_buffer += c;
+            *out++ = '"';
+        *out++ = c;
     }
-    m_buffer += '"';
+    *out++ = '"';
+    m_size += static_cast<std::size_t>(out - start);
 }
 
 void CsvWriter::plainField(std::string_view text)
 {
-    separate();
-    m_buffer.append(text);
+    char *out = room(text.size() + 1);
+    if (m_recordStarted)
+        *out++ = ',', ++m_size;
+    m_recordStarted = true;
+    std::memcpy(out, text.data(), text.size());
+    m_size += text.size();
 }
 
 void CsvWriter::endRecord()
 {
-    m_buffer += "\r\n";
+    char *out = room(2);
+    out[0] = '\r';
+    out[1] = '\n';
+    m_size += 2;
     m_recordStarted = false;
-    m_finished = m_buffer.size();
+    m_finished = m_size;
     if (m_failed)
-        m_buffer.clear(), m_finished = 0;
-    else if (m_finished > m_flushAbove)
+        m_size = m_finished = 0;
+    else if (m_size > m_flushAbove)
         flush();
 }
 
@@ -70,9 +85,12 @@ bool CsvWriter::flush()
         return false;
     if (m_finished > 0 && !m_sink.write(std::string_view(m_buffer.data(), m_finished))) {
         m_failed = true;
+        m_size = m_finished = 0;
         return false;
     }
-    m_buffer.erase(0, m_finished);
+    // A record begun but not ended stays for the next flush.
+    std::memmove(&m_buffer[0], m_buffer.data() + m_finished, m_size - m_finished);
+    m_size -= m_finished;
     m_finished = 0;
     return true;
 }

@@ -28,12 +28,14 @@ public:
     std::string failure() const { return m_sink.failure(); }
 
 private:
-    void separate();
+    // Room for bytes more at the end of the buffer.
+    char *room(std::size_t bytes);
 
     ByteSink &m_sink;
     std::size_t m_flushAbove;
     std::string m_buffer;
-    std::size_t m_finished = 0; // bytes of whole records in m_buffer
+    std::size_t m_size = 0; // bytes written into m_buffer
+    std::size_t m_finished = 0; // of them, the bytes of whole records
     bool m_recordStarted = false;
     bool m_failed = false;
 };

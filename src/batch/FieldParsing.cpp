@@ -6,6 +6,7 @@
 #include <QDate>
 
 #include <charconv>
+#include <cstdint>
 
 namespace {
 
@@ -21,6 +22,27 @@ std::string_view trimmed(std::string_view text)
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
+}
+
+// Most cells have at most 15 digits: their digits as a whole number are
+// exact in a double, and so is 10^decimals, so one division gives the
+// correctly rounded value, the same as any exact parse of the text.
+bool exactValue(std::string_view text, std::size_t point, double *value)
+{
+    static const double kPowersOfTen[]
+        = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::uint64_t digits = 0;
+    int count = 0;
+    for (const char c : text) {
+        if (c == '.')
+            continue;
+        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        if (++count > 15)
+            return false;
+    }
+    const std::size_t decimals = point < text.size() ? text.size() - point - 1 : 0;
+    *value = static_cast<double>(digits) / kPowersOfTen[decimals];
+    return true;
 }
 
 CellProblem readNumber(std::string_view text, const FieldRule &rule, double *value)
@@ -51,8 +73,8 @@ CellProblem readNumber(std::string_view text, const FieldRule &rule, double *val
         return CellProblem::TooManyDecimals;
 
     double number = 0;
-    if (point == 0) {
-        // ".5" is read as "0.5": from_chars wants a digit before the point.
+    if (!exactValue(text, point, &number)) {
+        // from_chars wants a digit before the point: ".5" is read as "0.5".
         char padded[64];
         if (text.size() + 1 > sizeof padded)
             return CellProblem::NotANumber;
@@ -60,10 +82,6 @@ CellProblem readNumber(std::string_view text, const FieldRule &rule, double *val
         text.copy(padded + 1, text.size());
         const auto result = std::from_chars(padded, padded + text.size() + 1, number);
         if (result.ec != std::errc() || result.ptr != padded + text.size() + 1)
-            return CellProblem::NotANumber;
-    } else {
-        const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (result.ec != std::errc() || result.ptr != text.data() + text.size())
             return CellProblem::NotANumber;
     }
     // "-0" is 0, as the field holds it.

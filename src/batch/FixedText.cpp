@@ -41,21 +41,24 @@ std::size_t fixedText(double value, int decimals, char *out)
 
     // The value in units of the last decimal, rounded half away from zero.
     std::uint64_t units;
-    if (exponent >= 0) {
-        // A whole number below 1e15: fits, and so does its scaled value.
-        units = (mantissa << exponent) * scale;
+    const int shift = -exponent; // above 0: below 1e15 a double is no whole number of 2^53 or more
+    if (decimals <= 3) {
+        // mantissa * 1000 stays below 2^63; from a shift of 64 on, less than half a unit is left.
+        const std::uint64_t scaled = mantissa * scale;
+        if (shift <= 0)
+            units = scaled << -shift;
+        else if (shift >= 64)
+            units = 0;
+        else
+            units = (scaled >> shift) + ((scaled >> (shift - 1)) & 1);
     } else {
         const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * scale;
-        const int shift = -exponent;
-        // scaled is below 2^73; past that shift the value rounds to 0.
-        if (shift > 80) {
+        if (shift <= 0)
+            units = static_cast<std::uint64_t>(scaled << -shift);
+        else if (shift >= 100)
             units = 0;
-        } else {
-            const unsigned __int128 whole = scaled >> shift;
-            const unsigned __int128 rest = scaled - (whole << shift);
-            const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
-            units = static_cast<std::uint64_t>(whole) + (rest >= half ? 1 : 0);
-        }
+        else
+            units = static_cast<std::uint64_t>((scaled >> shift) + ((scaled >> (shift - 1)) & 1));
     }
 
     char *p = out;
