@@ -11,6 +11,16 @@ std::string numberText(double value, int decimals)
     return std::string(text, fixedText(value, decimals, text));
 }
 
+// The first word of the choice an input defaults to.
+std::string choiceOf(const InputColumn &input)
+{
+    for (const FieldChoice &choice : *input.rule.choices) {
+        if (choice.value == input.defaultValue)
+            return choice.word;
+    }
+    return numberText(input.defaultValue, 0);
+}
+
 std::string joinedNames()
 {
     std::string text;
@@ -131,6 +141,11 @@ std::string batchColumnsText(const CalculatorAdapter &calculator)
         text += "\n      ";
         if (input.rule.kind == FieldRule::Date) {
             text += "date dd/mm/yyyy";
+        } else if (input.rule.kind == FieldRule::Text) {
+            text += "text; copied, no part of the calculation\n";
+            continue;
+        } else if (input.rule.kind == FieldRule::Choice) {
+            text += "one of " + choiceWords(input.rule);
         } else {
             text += input.rule.decimals == 0 ? std::string("whole number")
                                              : "number with up to " + std::to_string(input.rule.decimals) + " decimals";
@@ -142,6 +157,8 @@ std::string batchColumnsText(const CalculatorAdapter &calculator)
         else if (input.rule.kind == FieldRule::Date)
             text += "; empty or missing: " + taxrules::dayNumberText(static_cast<int>(input.defaultValue)).toStdString()
                 + "\n";
+        else if (input.rule.kind == FieldRule::Choice)
+            text += "; empty or missing: " + choiceOf(input) + "\n";
         else
             text += "; empty or missing: " + numberText(input.defaultValue, input.rule.decimals) + "\n";
     }

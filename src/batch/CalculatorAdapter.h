@@ -27,6 +27,10 @@ struct OutputColumn
     int decimals;
 };
 
+// The result a window leaves empty or does not show for this calculation
+// (the other layout's results, a line it hides): an empty cell.
+constexpr double NotShown = __builtin_nan("");
+
 // What the batch knows of one calculator: its inputs with the window's
 // ranges and defaults, its results in the window's order, and the call into
 // the same calculation function the window's Calculate makes.

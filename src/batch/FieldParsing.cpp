@@ -111,6 +111,18 @@ bool readPart(std::string_view &text, std::size_t mostDigits, char stop, int *nu
     return true;
 }
 
+bool sameWord(std::string_view text, const char *word)
+{
+    std::size_t i = 0;
+    for (; i < text.size() && word[i] != 0; ++i) {
+        const char a = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+        const char b = word[i] >= 'A' && word[i] <= 'Z' ? static_cast<char>(word[i] - 'A' + 'a') : word[i];
+        if (a != b)
+            return false;
+    }
+    return i == text.size() && word[i] == 0;
+}
+
 std::string quotedText(std::string_view text)
 {
     return '"' + std::string(text) + '"';
@@ -123,6 +135,14 @@ std::string limitText(double limit, int decimals)
 }
 
 } // namespace
+
+std::string choiceWords(const FieldRule &rule)
+{
+    std::string words;
+    for (const FieldChoice &choice : *rule.choices)
+        words += (words.empty() ? "" : ", ") + std::string(choice.word);
+    return words;
+}
 
 bool parseDateCell(std::string_view text, int *dayNumber)
 {
@@ -142,6 +162,20 @@ bool parseDateCell(std::string_view text, int *dayNumber)
 
 CellProblem readCell(std::string_view text, const FieldRule &rule, double *value)
 {
+    if (rule.kind == FieldRule::Text) {
+        *value = 0;
+        return CellProblem::None;
+    }
+    if (rule.kind == FieldRule::Choice) {
+        const std::string_view word = trimmed(text);
+        for (const FieldChoice &choice : *rule.choices) {
+            if (sameWord(word, choice.word)) {
+                *value = choice.value;
+                return CellProblem::None;
+            }
+        }
+        return CellProblem::NotAChoice;
+    }
     if (rule.kind == FieldRule::Date) {
         int dayNumber = 0;
         if (!parseDateCell(text, &dayNumber))
@@ -169,6 +203,8 @@ std::string cellProblemText(CellProblem problem, std::string_view column, std::s
             + " to " + limitText(rule.maximum, rule.decimals);
     case CellProblem::NotADate:
         return name + ": " + quotedText(text) + " is not a date as dd/mm/yyyy";
+    case CellProblem::NotAChoice:
+        return name + ": " + quotedText(text) + " is none of " + choiceWords(rule);
     }
     return {};
 }
