@@ -15,10 +15,4 @@ NetToGrossSearchResult countUpNetToGross(const NetToGrossTerms &terms, double ne
     return result;
 }
 
-NetToGrossSearchResult searchNetToGross(const NetToGrossTerms &terms, double netSalaryRequired)
-{
-    // Replaced by the fast exact search; the count-up is its reference.
-    return countUpNetToGross(terms, netSalaryRequired);
-}
-
 } // namespace salarypackage
