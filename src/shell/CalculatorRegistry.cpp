@@ -1,5 +1,6 @@
 #include "CalculatorRegistry.h"
 
+#include "SalaryPackageWindows.h"
 #include "frmAnnual.h"
 #include "frmDaily.h"
 #include "frmMonthly.h"
@@ -22,10 +23,10 @@ std::vector<CalculatorEntry> calculatorEntries()
         {QStringLiteral("frmMonthly"), false, maker<frmMonthly>()},
         {QStringLiteral("frmWeekly"), false, maker<frmWeekly>()},
         {QStringLiteral("frmDaily"), false, maker<frmDaily>()},
-        {QStringLiteral("frmKovraneMon"), true, {}},
-        {QStringLiteral("frmKovraneAnn"), true, {}},
-        {QStringLiteral("frmVtrMon"), true, {}},
-        {QStringLiteral("frmVtrAnn"), true, {}},
+        {QStringLiteral("frmKovraneMon"), true, maker<frmKovraneMon>()},
+        {QStringLiteral("frmKovraneAnn"), true, maker<frmKovraneAnn>()},
+        {QStringLiteral("frmVtrMon"), true, maker<frmVtrMon>()},
+        {QStringLiteral("frmVtrAnn"), true, maker<frmVtrAnn>()},
         {QStringLiteral("frmCompCar"), true, {}},
         {QStringLiteral("frmCarAll1"), true, {}},
         {QStringLiteral("frmCarComparison"), true, {}},

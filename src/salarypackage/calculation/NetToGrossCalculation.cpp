@@ -1,0 +1,128 @@
+#include "IncomeTaxScale.h"
+#include "Module1.h"
+#include "NetToGrossSearch.h"
+#include "PackageCalculation.h"
+#include "PackageRules.h"
+
+namespace salarypackage {
+
+namespace {
+
+// Steps 3 to 7 of CalcPackage, which fix everything a pass reads besides
+// the salary.
+NetToGrossTerms termsOf(PackageValues &v)
+{
+    v.BasicSalary = 0;
+    v.CarBenefit = carBenefitFor(v.Period, v.CompanyCarValue);
+    applyAgeRule(v);
+    v.MedicalBenefit = medicalBenefitFor(v.MedicalAidContribution, v.EmployerMedicalAid);
+    v.RAEntered = v.RADeduction;
+
+    NetToGrossTerms t;
+    t.Period = v.Period;
+    t.CarBenefit = v.CarBenefit;
+    t.TravelAllowance = v.TravelAllowance;
+    t.OtherTaxableBenefits = v.OtherTaxableBenefits;
+    t.MedicalBenefit = v.MedicalBenefit;
+    t.OtherExpensesTotal = v.OtherExpensesTotal;
+    t.MedicalDeduction = v.MedicalDeduction;
+    t.Rebate = v.Rebate;
+    t.RAEntered = v.RAEntered;
+    t.RADirective = v.RADirectiveFlag == QLatin1Char('y');
+    t.BelongsToFund = belongsToFund(v);
+    t.EmployeePensionPercent = v.EmployeePensionPercent;
+    t.EmployerPensionPercent = v.EmployerPensionPercent;
+    t.EmployeeProvidentPercent = v.EmployeeProvidentPercent;
+    t.EmployerProvidentPercent = v.EmployerProvidentPercent;
+    t.EmployeeUIFPercent = v.EmployeeUIFPercent;
+    t.EmployerUIFPercent = v.EmployerUIFPercent;
+    t.SkillsLevyPercent = v.SkillsLevyPercent;
+    t.UIFMonthlyLimit = v.UIFMonthlyLimit;
+    return t;
+}
+
+void keepPass(PackageValues &v, const NetToGrossPassResult &p)
+{
+    v.BasicSalary = p.BasicSalary;
+    v.PensionDeduction = p.PensionDeduction;
+    v.EmployerPension = p.EmployerPension;
+    v.ProvidentDeduction = p.ProvidentDeduction;
+    v.EmployerProvident = p.EmployerProvident;
+    v.RALimitA = p.RALimitA;
+    v.RALimitB = p.RALimitB;
+    v.NonRetirementIncome = p.NonRetirementIncome;
+    v.RALimitC = p.RALimitC;
+    v.RALimit = p.RALimit;
+    v.RADeduction = p.RADeduction;
+    v.TaxDeduction = p.TaxDeduction;
+    v.UIFRemuneration = p.UIFRemuneration;
+    v.UIFBase = p.UIFBase;
+    v.UIFContribution = p.UIFContribution;
+    v.EmployerUIFContribution = p.EmployerUIFContribution;
+    v.SkillsLevy = p.SkillsLevy;
+    v.ComputedNet = p.ComputedNet;
+}
+
+} // namespace
+
+PackageOutcome netToGrossCalcPackage(PackageValues &v, Module1 &module, NetToGrossSearchFunction search)
+{
+    if (v.NetSalaryRequired == 0) {
+        v.CalcFailed = true;
+        return PackageOutcome::NothingToCalculate;
+    }
+    if (v.TravelAllowance + v.OtherTaxableBenefits + v.OtherExpensesTotal - v.RADeduction > v.NetSalaryRequired) {
+        v.CalcFailed = true;
+        return PackageOutcome::FringeBenefitsTooHigh;
+    }
+    const NetToGrossTerms terms = termsOf(v);
+    const NetToGrossSearchResult found = search(terms, v.NetSalaryRequired);
+    if (!found.Found) {
+        // Refused like any other: the results of the last calculation stay,
+        // and RADeduction keeps the amount entered.
+        v.CalcFailed = true;
+        return PackageOutcome::NoSalaryUpToBound;
+    }
+    keepPass(v, found.Pass);
+    // The pass worked the tax through the scale itself; the shared slot ends
+    // as if the last pass had called CalcIncomeTax.
+    module.AnnualTaxableIncome = found.Pass.AnnualTaxableIncome;
+    module.AnnualTax = found.Pass.AnnualTax;
+    v.CalcFailed = false;
+    return PackageOutcome::Calculated;
+}
+
+PackageCalculation calculateNetToGross(PackageValues &v, Module1 &module, NetToGrossSearchFunction search)
+{
+    PackageCalculation c;
+    c.Outcome = netToGrossCalcPackage(v, module, search);
+    // The age rule (step 4) runs only once both refusals are passed.
+    c.MedicalDeductionCleared = c.Outcome != PackageOutcome::NothingToCalculate
+        && c.Outcome != PackageOutcome::FringeBenefitsTooHigh && v.EmployeeAge < taxrules::SecondaryRebateAge;
+    if (v.CalcFailed)
+        return c;
+
+    PackageResultFields &f = c.Fields;
+    f.numPenDeduct = v.PensionDeduction;
+    f.numCCPenDeduct = v.EmployerPension;
+    f.numProvFund = v.ProvidentDeduction;
+    f.numCCProvFund = v.EmployerProvident;
+    c.RADeductionReplaced = true;
+    f.numUIFCont = v.UIFContribution;
+    f.numCCUIFCont = v.EmployerUIFContribution;
+    f.numCCSkillLev = v.SkillsLevy;
+    f.numTaxDeduct = v.TaxDeduction;
+
+    // The required net plus the employee's deductions and the other expenses.
+    f.numGrossSal = v.NetSalaryRequired + f.numPenDeduct + v.MedicalDeduction + f.numUIFCont + f.numTaxDeduct
+        + v.OtherExpensesTotal + f.numProvFund;
+    if (v.CompanyCarValue > 0 && v.CompanyCarCost == 0) {
+        f.OnceOffShown = true;
+        f.numOnceOff = v.CompanyCarValue;
+    }
+    f.numTotCostComp = f.numGrossSal + v.EmployerMedicalAid + f.numCCPenDeduct + f.numCCUIFCont + f.numCCSkillLev
+        + v.CompanyCarCost + f.numCCProvFund;
+    return c;
+}
+
+} // namespace salarypackage
