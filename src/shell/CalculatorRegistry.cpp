@@ -2,6 +2,8 @@
 
 #include "SalaryPackageWindows.h"
 #include "frmAnnual.h"
+#include "frmCarAll1.h"
+#include "frmCarComparison.h"
 #include "frmDaily.h"
 #include "frmMonthly.h"
 #include "frmWeekly.h"
@@ -28,8 +30,8 @@ std::vector<CalculatorEntry> calculatorEntries()
         {QStringLiteral("frmVtrMon"), true, maker<frmVtrMon>()},
         {QStringLiteral("frmVtrAnn"), true, maker<frmVtrAnn>()},
         {QStringLiteral("frmCompCar"), true, {}},
-        {QStringLiteral("frmCarAll1"), true, {}},
-        {QStringLiteral("frmCarComparison"), true, {}},
+        {QStringLiteral("frmCarAll1"), true, maker<frmCarAll1>()},
+        {QStringLiteral("frmCarComparison"), true, maker<frmCarComparison>()},
         {QStringLiteral("frmCompHouse"), true, {}},
     };
 }

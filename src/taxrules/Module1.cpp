@@ -1,6 +1,7 @@
 #include "Module1.h"
 
 #include "IncomeTaxScale.h"
+#include "TravelScale.h"
 
 void Module1::CalcIncomeTax()
 {
@@ -10,4 +11,60 @@ void Module1::CalcIncomeTax()
 void Module1::ResetSessionData()
 {
     AnnualTax = 0;
+    NetAnnualTax = 0;
+    resetTravelValues();
+}
+
+// ---- Travel allowance and car comparison -------------------------------
+
+void Module1::resetTravelValues()
+{
+    TravelInput = TravelRecords();
+    TravelIndex = 0;
+    TravelWork = taxrules::TravelRecord();
+    TravelResult = taxrules::TravelResults();
+    IncludeFuel = 1;
+    IncludeMaintenance = 1;
+    CarDescription.clear();
+    PresentTaxableIncome = 0;
+    ComparisonCarValue = 0;
+}
+
+void Module1::selectTravelRecord()
+{
+    // Any other number leaves the working copy as it was.
+    if (!TravelRecords::holds(TravelIndex))
+        return;
+    TravelWork = TravelInput[TravelIndex];
+    // The car comparison's record stores no period: it is always a full year.
+    if (TravelIndex == 3)
+        TravelWork.Days = taxrules::DaysInFullYear;
+}
+
+void Module1::LookupTravelScale()
+{
+    const taxrules::TravelScale scale = taxrules::travelScaleFor(TravelWork.VehicleValue);
+    TravelResult.ScaleFixedCost = scale.FixedCost;
+    TravelResult.ScaleFuelRate = scale.FuelRate;
+    TravelResult.ScaleMaintRate = scale.MaintRate;
+}
+
+void Module1::CalcDeemedCostClaim()
+{
+    selectTravelRecord();
+    taxrules::deemedCostClaim(TravelWork, IncludeFuel != 0, IncludeMaintenance != 0, TravelResult);
+}
+
+void Module1::CalcActualCostClaim()
+{
+    selectTravelRecord();
+    taxrules::actualCostClaim(TravelWork, TravelResult);
+}
+
+void Module1::CalcTaxAfterRebate()
+{
+    CalcIncomeTax();
+    NetAnnualTax = AnnualTax - taxrules::PrimaryRebate;
+    if (NetAnnualTax < 0)
+        NetAnnualTax = 0;
 }

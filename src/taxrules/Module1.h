@@ -1,7 +1,11 @@
 #pragma once
 
+#include "TravelClaim.h"
+
 #include <QString>
 #include <QtGlobal>
+
+#include <array>
 
 // The values shared by the whole run, one object owned by the application and
 // handed to the windows that need them. The one-slot tax interface keeps the
@@ -28,4 +32,49 @@ public:
     // Returns the shared calculation values to their defaults. Leaves
     // AnnualTaxableIncome, the paths and PrintDestination alone.
     void ResetSessionData();
+
+    // ---- Travel allowance and car comparison ---------------------------
+    // The travel records and their results, shared by the travel allowance
+    // window (record 1) and the car comparison (record 3, always a full
+    // year). They outlive the windows; ResetSessionData clears them.
+
+    // Records numbered 1 to 3, as the windows name them.
+    class TravelRecords
+    {
+    public:
+        taxrules::TravelRecord &operator[](int number) { return m_records.at(number - 1); }
+        const taxrules::TravelRecord &operator[](int number) const { return m_records.at(number - 1); }
+        static bool holds(int number) { return number >= 1 && number <= 3; }
+
+    private:
+        std::array<taxrules::TravelRecord, 3> m_records {};
+    };
+
+    TravelRecords TravelInput;
+    qint16 TravelIndex = 0; // the record the next method call uses
+    taxrules::TravelRecord TravelWork; // the methods work on this copy
+    taxrules::TravelResults TravelResult; // the outcome of the last call, whichever window made it
+    // 1 = the deemed cost includes fuel / maintenance (the travel allowance
+    // window's two check boxes); they apply to every deemed-cost call.
+    qint16 IncludeFuel = 1;
+    qint16 IncludeMaintenance = 1;
+    QString CarDescription; // the travel allowance window's "Car :" text
+
+    // Copy record TravelIndex into TravelWork and run a method on it.
+    void CalcDeemedCostClaim();
+    void CalcActualCostClaim();
+    // Sets TravelResult's scale values from TravelWork.VehicleValue.
+    void LookupTravelScale();
+
+    // The car comparison's inputs and its tax routine: NetAnnualTax is the
+    // tax on AnnualTaxableIncome less the primary rebate, never below 0.
+    double PresentTaxableIncome = 0;
+    double ComparisonCarValue = 0;
+    double NetAnnualTax = 0;
+    void CalcTaxAfterRebate();
+
+private:
+    void selectTravelRecord();
+    void resetTravelValues();
+    // ---- end of travel allowance and car comparison ---------------------
 };

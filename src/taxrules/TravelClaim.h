@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The business cost of a vehicle that may be set against a travel allowance,
+// by the deemed-cost scale (no log book) or by the actual costs (log book).
+// Plain functions over plain records; Module1 wraps them in its one-slot
+// routines for the windows.
+namespace taxrules {
+
+// One travel input record, as a window fills it.
+struct TravelRecord
+{
+    qint16 Method = 0; // 0 = deemed cost (no accurate record), 1 = actual cost
+    double VehicleValue = 0;
+    double Allowance = 0;
+    double CloseKm = 0;
+    double OpenKm = 0;
+    double BusinessKm = 0; // log-book distance; 0 when none is kept
+    double FuelOil = 0;
+    double Repairs = 0;
+    double Insurance = 0;
+    double OtherCosts = 0;
+    double WearTear = 0;
+    double Lease = 0;
+    double Days = 0;
+};
+
+// What the methods leave behind. Each method writes only its own values and
+// leaves the others as the last call left them.
+struct TravelResults
+{
+    double TaTotalKm = 0;
+    double TaBusinessKm = 0;
+    double TaPrivateKm = 0;
+    double TaTotalCosts = 0; // actual cost only
+    double TaPrivateCosts = 0; // actual cost only, before the allowance cap
+    double TravelDeduction = 0;
+    // Deemed cost only. The two rates are rand per km after the scale
+    // lookup and cents per km once the method has finished.
+    double ScaleFixedCost = 0;
+    double ScaleFuelRate = 0;
+    double ScaleMaintRate = 0;
+    double FixedCostPerKm = 0; // cents per km
+    double TotalCostPerKm = 0; // cents per km
+};
+
+constexpr double DaysInFullYear = 366;
+
+// The allowance caps the deduction; an allowance of 0 means no cap.
+double capToAllowance(double deduction, double allowance);
+
+// The business and private split of the deemed-cost method (its first six
+// steps), for a total distance, a period of days and a log-book distance.
+struct DistanceSplit
+{
+    double business = 0;
+    double privateKm = 0;
+};
+DistanceSplit deemedDistanceSplit(double totalKm, double days, double logBookKm);
+
+// The deemed-cost method on a working record. The cuts to tenths and
+// hundredths of a cent are part of the result and are worked exactly as
+// written, in double arithmetic.
+void deemedCostClaim(const TravelRecord &work, bool includeFuel, bool includeMaintenance, TravelResults &results);
+
+// The actual-cost method: the costs shared in the ratio of business to total
+// distance.
+void actualCostClaim(const TravelRecord &work, TravelResults &results);
+
+} // namespace taxrules
