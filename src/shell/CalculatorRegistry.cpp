@@ -4,6 +4,8 @@
 #include "frmAnnual.h"
 #include "frmCarAll1.h"
 #include "frmCarComparison.h"
+#include "frmCompCar.h"
+#include "frmCompHouse.h"
 #include "frmDaily.h"
 #include "frmMonthly.h"
 #include "frmWeekly.h"
@@ -29,10 +31,10 @@ std::vector<CalculatorEntry> calculatorEntries()
         {QStringLiteral("frmKovraneAnn"), true, maker<frmKovraneAnn>()},
         {QStringLiteral("frmVtrMon"), true, maker<frmVtrMon>()},
         {QStringLiteral("frmVtrAnn"), true, maker<frmVtrAnn>()},
-        {QStringLiteral("frmCompCar"), true, {}},
+        {QStringLiteral("frmCompCar"), true, maker<frmCompCar>()},
         {QStringLiteral("frmCarAll1"), true, maker<frmCarAll1>()},
         {QStringLiteral("frmCarComparison"), true, maker<frmCarComparison>()},
-        {QStringLiteral("frmCompHouse"), true, {}},
+        {QStringLiteral("frmCompHouse"), true, maker<frmCompHouse>()},
     };
 }
 

@@ -13,6 +13,26 @@ void Module1::ResetSessionData()
     AnnualTax = 0;
     NetAnnualTax = 0;
     resetTravelValues();
+    resetCompanyCarAndHouse();
+}
+
+void Module1::resetCompanyCarAndHouse()
+{
+    CompCarValue = 0;
+    CompCarFuelPaidBy = 1;
+    CompCarMaintPaidBy = 1;
+    CompCarMonths = 0;
+    CompCarAmount = 0;
+    CompCarAmount2 = 0;
+
+    HouseSalary = 0;
+    HouseFurnishing = 1;
+    HousePowerPaidBy = 1;
+    HouseRooms = 0;
+    HouseRent = 0;
+    HouseMonths = 0;
+    HouseRate = 0;
+    HouseAmount = 0;
 }
 
 // ---- Travel allowance and car comparison -------------------------------

@@ -27,6 +27,27 @@ public:
     // 0 = preview window, 1 = printer; set by a print panel just before a print.
     qint16 PrintDestination = 0;
 
+    // ---- Company car (frmCompCar) and company house (frmCompHouse) ----
+    // The windows' inputs and results live here, so they survive closing the
+    // window; ResetSessionData returns them to these defaults. The "paid by"
+    // and furnishing codes are check-box pairs: 1 the first box, 2 the second.
+    double CompCarValue = 0;
+    double CompCarFuelPaidBy = 1; // 1 employer, 2 employee
+    double CompCarMaintPaidBy = 1; // 1 employer, 2 employee
+    double CompCarMonths = 0;
+    double CompCarAmount = 0; // first car, for the period
+    double CompCarAmount2 = 0; // second car, for the period
+
+    double HouseSalary = 0; // per year
+    double HouseFurnishing = 1; // 1 unfurnished, 2 furnished
+    double HousePowerPaidBy = 1; // 1 the employee himself, 2 the employer
+    double HouseRooms = 0;
+    double HouseRent = 0; // per year, paid by the employee
+    double HouseMonths = 0;
+    double HouseRate = 0; // 0.15, 0.17 or 0.18 from the last calculation
+    double HouseAmount = 0; // last result, before the floor at 0
+    // ---- end of company car and company house ----
+
     void CalcIncomeTax();
 
     // Returns the shared calculation values to their defaults. Leaves
@@ -76,5 +97,6 @@ public:
 private:
     void selectTravelRecord();
     void resetTravelValues();
+    void resetCompanyCarAndHouse();
     // ---- end of travel allowance and car comparison ---------------------
 };

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Named.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QWidget>
+
+// The two boxes of a check-box pair side by side, to stand in one row of a
+// window's field grid.
+inline QWidget *checkBoxRow(QCheckBox *first, QCheckBox *second)
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    layout->addStretch();
+    return row;
+}
+
+inline QCheckBox *namedCheckBox(const QString &caption, const QString &name)
+{
+    return named(new QCheckBox(caption), name);
+}

@@ -1,0 +1,194 @@
+#include "frmCompCar.h"
+
+#include "CheckBoxPair.h"
+#include "CheckBoxRow.h"
+#include "CompanyCarCalculation.h"
+#include "CompanyCarPrintRecord.h"
+#include "FieldGrid.h"
+#include "FocusOnActivation.h"
+#include "MessageService.h"
+#include "Module1.h"
+#include "Named.h"
+#include "NumberEdit.h"
+#include "OutputField.h"
+#include "PeriodMessage.h"
+#include "PrintOut.h"
+#include "PrintPanel.h"
+#include "RangeCheckedEdit.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmCompCar::frmCompCar(const AppServices &services, QWidget *parent)
+    : CalculatorWindow(parent)
+    , m_services(services)
+{
+    setObjectName(QStringLiteral("frmCompCar"));
+    setWindowTitle(QStringLiteral("Company Motor Vehicle"));
+    buildFields();
+    // Opening shows the shared values and the amounts worked out from them.
+    showValues();
+    connectFields();
+    FBCCCALC();
+    showAmounts();
+}
+
+void frmCompCar::buildFields()
+{
+    silgEdit1 = named(new WholeNumberEdit(7, 0, 9999999), QStringLiteral("silgEdit1"));
+    Check1 = namedCheckBox(QStringLiteral("&Employer"), QStringLiteral("Check1"));
+    Check2 = namedCheckBox(QStringLiteral("E&mployee"), QStringLiteral("Check2"));
+    Check3 = namedCheckBox(QStringLiteral("Emp&loyer"), QStringLiteral("Check3"));
+    Check4 = namedCheckBox(QStringLiteral("Emplo&yee"), QStringLiteral("Check4"));
+    m_fuelPair = new CheckBoxPair(Check1, Check2, this);
+    m_maintenancePair = new CheckBoxPair(Check3, Check4, this);
+    silgEdit3 = named(new RangeCheckedEdit(2, 0, 12), QStringLiteral("silgEdit3"));
+    for (int i = 0; i < 2; ++i)
+        sidbEdit1[i] = named(new OutputField(0), QStringLiteral("sidbEdit1(%1)").arg(i));
+
+    auto *grid = new QGridLayout;
+    FieldGrid rows(grid);
+    rows.addRow(QStringLiteral("Car value"), silgEdit1, FieldGrid::Rand);
+    rows.addRow(QStringLiteral("Fuel costs (Paid by)"), checkBoxRow(Check1, Check2));
+    rows.addRow(QStringLiteral("Maintenance (Paid by)"), checkBoxRow(Check3, Check4));
+    rows.addRow(QStringLiteral("Period of use"), silgEdit3, FieldGrid::NoUnit, QStringLiteral("months"));
+    rows.addSeparator();
+    rows.addRow(QStringLiteral("The taxable amount is"), sidbEdit1[0], FieldGrid::Rand);
+    rows.addRow(QStringLiteral("and for the second car"), sidbEdit1[1], FieldGrid::Rand);
+
+    cmdOk = namedButton(QStringLiteral("&OK"), QStringLiteral("cmdOk"));
+    cmdCalculate = namedButton(QStringLiteral("&Calculate"), QStringLiteral("cmdCalculate"));
+    cmdPrint = namedButton(QStringLiteral("&Print"), QStringLiteral("cmdPrint"));
+    // Where Escape parks the focus while it puts a field back: locked,
+    // borderless and out of the Tab order.
+    Text1 = named(new QLineEdit, QStringLiteral("Text1"));
+    Text1->setReadOnly(true);
+    Text1->setFrame(false);
+    Text1->setFocusPolicy(Qt::ClickFocus);
+    Text1->setFixedSize(1, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(cmdOk);
+    buttons->addWidget(cmdCalculate);
+    buttons->addWidget(cmdPrint);
+    buttons->addWidget(Text1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+
+    // Outside the layout: drawn over the fields when "&Print" shows it.
+    PrintPanel::Options panel;
+    panel.languages = false; // always printed in English
+    panel.nameBoxName = QStringLiteral("Text2");
+    Frame1 = new PrintPanel(QStringLiteral("Frame1"), panel, this);
+    new FocusOnActivation(this, silgEdit1);
+}
+
+void frmCompCar::showValues()
+{
+    const Module1 &module = *m_services.module;
+    silgEdit1->setValue(module.CompCarValue);
+    m_fuelPair->setValue(module.CompCarFuelPaidBy);
+    m_maintenancePair->setValue(module.CompCarMaintPaidBy);
+    silgEdit3->setValue(module.CompCarMonths);
+}
+
+void frmCompCar::connectFields()
+{
+    Module1 *module = m_services.module;
+    connect(silgEdit1, &NumberEdit::valueChanged, this, [module](double v) { module->CompCarValue = v; });
+    connect(silgEdit3, &NumberEdit::valueChanged, this, [module](double v) { module->CompCarMonths = v; });
+    connect(m_fuelPair, &CheckBoxPair::valueChanged, this, [module](double v) { module->CompCarFuelPaidBy = v; });
+    connect(
+        m_maintenancePair, &CheckBoxPair::valueChanged, this, [module](double v) { module->CompCarMaintPaidBy = v; });
+    connect(silgEdit3, &RangeCheckedEdit::outOfRange, this, &frmCompCar::refusePeriod);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { followFocus(now); });
+
+    connect(cmdCalculate, &QPushButton::clicked, this, [this] {
+        FBCCCALC();
+        showAmounts();
+    });
+    connect(cmdOk, &QPushButton::clicked, this, &frmCompCar::closeWindow);
+    connect(cmdPrint, &QPushButton::clicked, Frame1, &PrintPanel::showInFront);
+    Frame1->setPrintRoutine(module, [this] { CompCarPrint(); });
+}
+
+void frmCompCar::FBCCCALC()
+{
+    companycar::FBCCCALC(*m_services.module);
+}
+
+void frmCompCar::showAmounts()
+{
+    sidbEdit1[0]->setValue(m_services.module->CompCarAmount);
+    sidbEdit1[1]->setValue(m_services.module->CompCarAmount2);
+}
+
+void frmCompCar::CompCarPrint()
+{
+    printOut(m_services, m_services.rptMainPrint, compcarprint::record(*m_services.module, Frame1->employeeName()),
+        compcarprint::ReportFile, compcarprint::PreviewTitle);
+}
+
+void frmCompCar::followFocus(QWidget *now)
+{
+    if (!now || !isAncestorOf(now))
+        return;
+    if (now == silgEdit1 || now == silgEdit3) {
+        CurrentField = now == silgEdit1 ? 1 : 3;
+        FieldEntryValue = static_cast<NumberEdit *>(now)->value();
+    } else if (qobject_cast<QCheckBox *>(now) || (qobject_cast<QPushButton *>(now) && now != cmdPrint)) {
+        CurrentField = 0;
+    }
+}
+
+void frmCompCar::keyPressEvent(QKeyEvent *event)
+{
+    // The fields let Enter and Escape pass, so the window sees them from
+    // every field; the print panel keeps its own.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        pressEnter();
+        event->accept();
+        return;
+    case Qt::Key_Escape:
+        pressEscape();
+        event->accept();
+        return;
+    default:
+        CalculatorWindow::keyPressEvent(event);
+    }
+}
+
+void frmCompCar::pressEnter()
+{
+    CurrentField = 0;
+    FBCCCALC();
+    showAmounts();
+    cmdOk->setFocus(Qt::OtherFocusReason);
+}
+
+void frmCompCar::pressEscape()
+{
+    NumberEdit *field = CurrentField == 1 ? silgEdit1
+        : CurrentField == 3               ? static_cast<NumberEdit *>(silgEdit3)
+                                          : nullptr;
+    if (!field)
+        return;
+    // Out of the field first, so the edit in progress is over before the
+    // entry value goes back in.
+    Text1->setFocus(Qt::OtherFocusReason);
+    field->setValue(FieldEntryValue);
+    field->setFocus(Qt::OtherFocusReason);
+}
+
+void frmCompCar::refusePeriod()
+{
+    m_services.messages->report(MessageIcon::Error, periodmessage::title(), periodmessage::text(), silgEdit3);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "NumberEdit.h"
+
+// A whole-number field that tells when an entry within its digit limit lies
+// outside its range (13 in a field of 0 to 12), so the window can explain
+// and put the focus back. The field refuses such an entry and keeps the
+// number it held; entries that break the digit limit are refused silently,
+// as in every number field.
+class RangeCheckedEdit : public WholeNumberEdit
+{
+    Q_OBJECT
+public:
+    RangeCheckedEdit(int digits, double minimum, double maximum, QWidget *parent = nullptr);
+
+signals:
+    void outOfRange();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void noteRefusal();
+    void judgeText(const QString &text);
+
+    bool m_inKeyPress = false;
+    bool m_refusedInKeyPress = false;
+    bool m_reportQueued = false;
+    double m_lastInRange = 0;
+};
