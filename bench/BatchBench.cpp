@@ -50,6 +50,35 @@ std::string annualRows()
     return text;
 }
 
+constexpr int kPackageRows = 20000;
+
+// Annual net-to-gross packages: nets from 30 000 to 600 000 rand with cents,
+// some with a company car, a travel allowance, medical aid, an R/A and other
+// expenses, under varied fund rates.
+std::string netToGrossAnnualRows()
+{
+    std::mt19937 random(2);
+    std::uniform_int_distribution<int> cents(3000000, 60000000);
+    std::uniform_int_distribution<int> oneIn(0, 3);
+    std::uniform_int_distribution<int> amount(500, 12000);
+    const char *const pensionRates[] = {"0", "5", "7.5", "10"};
+    std::string text = "EmployeeAge,NetSalaryRequired,CompanyCarValue,CompanyCarCost,TravelAllowance,"
+                       "MedicalAidContribution,EmployerMedicalAid,RADirectiveFlag,RADeduction,OtherExpenseAmount(0),"
+                       "EmployeePensionPercent,EmployerPensionPercent,EmployeeProvidentPercent,"
+                       "EmployerProvidentPercent,EmployeeUIFPercent,EmployerUIFPercent,SkillsLevyPercent,"
+                       "UIFMonthlyLimit\r\n";
+    for (int i = 0; i < kPackageRows; ++i) {
+        auto some = [&](int times) { return oneIn(random) == 0 ? std::to_string(amount(random) * times) : "0"; };
+        const int net = cents(random);
+        const char *pension = pensionRates[oneIn(random)];
+        text += std::to_string(22 + i % 48) + "," + std::to_string(net / 100) + "." + std::to_string(10 + net % 90)
+            + "," + some(20) + "," + some(1) + "," + some(1) + "," + some(1) + "," + some(1) + ","
+            + (oneIn(random) == 0 ? "y" : "n") + "," + some(1) + "," + some(1) + "," + pension + "," + pension + ","
+            + (oneIn(random) == 0 ? "5" : "0") + ",0,1,1,1,10000\r\n";
+    }
+    return text;
+}
+
 void runRows(benchmark::State &state, const char *calculatorName, const std::string &input, int rows)
 {
     const std::unique_ptr<CalculatorAdapter> calculator = makeCalculator(calculatorName);
@@ -81,8 +110,16 @@ void BatchAnnualCheck(benchmark::State &state)
     runRows(state, "annual", input, kRows);
 }
 
+// The fast search of the net-to-gross windows, through the whole batch path.
+void BatchNetToGrossAnnual(benchmark::State &state)
+{
+    static const std::string input = netToGrossAnnualRows();
+    runRows(state, "net-to-gross-annual", input, kPackageRows);
+}
+
 } // namespace
 
 BENCHMARK(BatchAnnualCheck)->Unit(benchmark::kMillisecond);
+BENCHMARK(BatchNetToGrossAnnual)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -120,7 +120,7 @@ std::string batchUsageText()
         + "\n"
           "INPUT.csv   a header row naming the inputs (value names or window captions,\n"
           "            any case), then one row per calculation; \"-\" reads standard input\n"
-          "-o FILE     write to FILE instead of standard output\n"
+          "-o FILE     write to FILE instead of standard output (\"-\": standard output)\n"
           "-s FILE     the settings store to read (never written); by default\n"
           "            Settings.mdb beside the program\n"
           "-q          no progress line and no summary on standard error\n"

@@ -15,7 +15,7 @@ struct BatchCommand
     Action action = Run;
     std::string calculator;
     std::string inputPath; // "-" reads standard input
-    std::string outputPath; // empty writes standard output
+    std::string outputPath; // empty or "-" writes standard output
     std::string settingsPath; // empty takes Settings.mdb beside the program
     bool quiet = false; // no progress line and no summary
 };

@@ -1,5 +1,7 @@
+#include "BenefitAdapters.h"
 #include "CalculatorAdapter.h"
 #include "CheckAdapters.h"
+#include "SalaryPackageAdapters.h"
 
 namespace {
 
@@ -15,6 +17,14 @@ const Entry kCalculators[] = {
     {"monthly", makeMonthlyCheckAdapter},
     {"weekly", makeWeeklyCheckAdapter},
     {"daily", makeDailyCheckAdapter},
+    {"net-to-gross-monthly", makeNetToGrossMonthlyAdapter},
+    {"net-to-gross-annual", makeNetToGrossAnnualAdapter},
+    {"gross-to-net-monthly", makeGrossToNetMonthlyAdapter},
+    {"gross-to-net-annual", makeGrossToNetAnnualAdapter},
+    {"company-car", makeCompanyCarAdapter},
+    {"travel-allowance", makeTravelAllowanceAdapter},
+    {"car-comparison", makeCarComparisonAdapter},
+    {"company-house", makeCompanyHouseAdapter},
 };
 
 } // namespace

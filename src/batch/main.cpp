@@ -143,7 +143,7 @@ int main(int argc, char **argv)
         return fail(error);
 
     int outputFd = STDOUT_FILENO;
-    if (!command.outputPath.empty()) {
+    if (!command.outputPath.empty() && command.outputPath != "-") {
         // Opening the output empties it; it must not be the file being read.
         if (!fromStandardInput && sameFile(inputFd, command.outputPath))
             return fail("the output " + command.outputPath + " is the input file");
