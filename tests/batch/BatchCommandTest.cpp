@@ -75,6 +75,8 @@ TEST_F(BatchCommandTest, ExitsWithOneWhenSomeRowsFailAndReadsStandardInput)
         "Age,Salary,SiteAmount,PayeAmount,TotalTax,error\r\n40,abc,,,,\"Salary: \"\"abc\"\" is not a number\"\r\n"
         "40,60000,5400.00,0.00,5400.00,\r\n");
     EXPECT_TRUE(r.err.contains("2 rows, 1 calculated, 1 with an error"));
+    // "-o -" is standard output too.
+    EXPECT_EQ(run({"annual", "-", "-o", "-"}, "Age,Salary\n40,abc\n40,60000\n").out, r.out);
 }
 
 TEST_F(BatchCommandTest, ExitsWithTwoForABadCommandOrAFileThatCannotBeRead)

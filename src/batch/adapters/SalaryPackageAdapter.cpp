@@ -47,7 +47,8 @@ std::vector<InputColumn> packageInputs(Direction direction, PackagePeriod period
         c.push_back(
             {"NetSalaryRequired", {monthly ? "Net monthly salary required" : "Net annual salary required"}, money()});
     else
-        c.push_back({"PackageAmount", {"Total package amount"}, money()});
+        // The package is held where the net-to-gross windows hold the net salary.
+        c.push_back({"PackageAmount", {"Total package amount", "NetSalaryRequired"}, money()});
     c.push_back({"CompanyCarValue", {"Company car value"}, money()});
     c.push_back({"TravelAllowance", {"Travel allowance"}, money()});
     c.push_back({"MedicalAidContribution", {"Medical aid contributions"}, money()});
