@@ -365,6 +365,27 @@ TEST(NetToGrossDifferential, LargeSalariesAndUnreachableNetsAgainstTheFullCountU
     }
 }
 
+TEST(NetToGrossDifferential, FlatNetsAtTheRequirementFollowTheirRoundings)
+{
+    // The whole salary goes to the pension and there is no UIF: the net is
+    // the travel allowance, give or take where s + allowance - s rounds.
+    // Whether and where it first beats a requirement set to such a net is
+    // decided by those roundings alone.
+    for (double travel : {1000.0, 1000.37, 0.1, 3.3, 12345.67}) {
+        PackageInputs in = typicalPackage(PackagePeriod::Annual, 0);
+        in.Pension = 100;
+        in.Uif = 0;
+        in.Travel = travel;
+        for (double salary : {1.0, 3.0, 5000.0, 70000.0, 900000000.0}) {
+            in.NetRequired = netToGrossPass(termsFor(in), salary).ComputedNet;
+            for (double required : {in.NetRequired, std::nextafter(in.NetRequired, HUGE_VAL)}) {
+                in.NetRequired = required;
+                EXPECT_EQ(compare(in, 200000), "");
+            }
+        }
+    }
+}
+
 TEST(NetToGrossDifferential, DISABLED_Long)
 {
     const long count = static_cast<long>(environmentNumber("KR_NETTOGROSS_INPUTS", 1000000));
