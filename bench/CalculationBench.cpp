@@ -31,4 +31,22 @@ static void AnnualCheckPartYearWithBonus(benchmark::State &state)
 }
 BENCHMARK(AnnualCheckPartYearWithBonus);
 
+static void DeemedCostClaimPartYear(benchmark::State &state)
+{
+    Module1 module;
+    taxrules::TravelRecord &record = module.TravelInput[1];
+    record.VehicleValue = 175000;
+    record.OpenKm = 10000;
+    record.Days = 183;
+    double closeKm = 20000;
+    for (auto _ : state) {
+        record.CloseKm = closeKm;
+        module.TravelIndex = 1;
+        module.CalcDeemedCostClaim();
+        benchmark::DoNotOptimize(module.TravelResult.TravelDeduction);
+        closeKm = closeKm < 60000 ? closeKm + 997 : 20000;
+    }
+}
+BENCHMARK(DeemedCostClaimPartYear);
+
 BENCHMARK_MAIN();

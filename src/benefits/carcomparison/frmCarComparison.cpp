@@ -42,13 +42,14 @@ double taxrules::TravelRecord::*const kFeeds[] = {
 };
 constexpr int kFirstTravelField = 8;
 
-QLabel *heading(const QString &text)
+// Room for eight digits.
+constexpr int kFieldWidth = 90;
+
+void makeHeading(QLabel *label)
 {
-    auto *label = new QLabel(text);
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
-    return label;
 }
 
 } // namespace
@@ -79,22 +80,21 @@ void frmCarComparison::buildLayout()
     FieldGrid car(left);
     car.addRow(QStringLiteral("Present taxable income"), silgEdit[1], FieldGrid::Rand);
     car.addRow(QStringLiteral("Present tax commitment"), silgEdit[2], FieldGrid::Rand);
-    left->addWidget(heading(QStringLiteral("Use of Company car")), car.rowCount(), 0, 1, -1);
     car.addSeparator();
+    makeHeading(car.addRow(QStringLiteral("Use of Company car"), new QWidget));
     car.addRow(QStringLiteral("Car value"), silgEdit[3], FieldGrid::Rand);
     car.addRow(QStringLiteral("The  taxable amount is"), silgEdit[4], FieldGrid::Rand);
     car.addRow(QStringLiteral("(and for car 2)"), silgEdit[5], FieldGrid::Rand);
-    left->addWidget(
-        new QLabel(QStringLiteral("Assuming fuel and \nmaintenance paid\nby employer.")), car.rowCount(), 0, 1, -1);
+    car.addRow(QStringLiteral("Assuming fuel and \nmaintenance paid\nby employer."), new QWidget);
     car.addSeparator();
     car.addRow(QStringLiteral("Tax commitment (1st)"), silgEdit[6], FieldGrid::Rand);
     car.addRow(QStringLiteral("Tax commitment (2nd)"), silgEdit[7], FieldGrid::Rand);
     left->setRowStretch(car.rowCount(), 1);
+    left->setColumnMinimumWidth(2, kFieldWidth);
 
     auto *right = new QGridLayout;
     FieldGrid travel(right);
-    right->addWidget(heading(QStringLiteral("Travel Allowance")), travel.rowCount(), 0, 1, -1);
-    travel.addSeparator();
+    makeHeading(travel.addRow(QStringLiteral("Travel Allowance"), new QWidget));
     auto *options = new QWidget;
     auto *optionLayout = new QHBoxLayout(options);
     optionLayout->setContentsMargins(0, 0, 0, 0);
@@ -129,6 +129,7 @@ void frmCarComparison::buildLayout()
     }
     travel.addSeparator();
     travel.addRow(QStringLiteral("Tax commitment"), silgEdit[19], FieldGrid::Rand);
+    right->setColumnMinimumWidth(2, kFieldWidth);
 
     auto *sides = new QHBoxLayout;
     sides->addLayout(left);

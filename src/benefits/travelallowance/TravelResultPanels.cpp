@@ -9,6 +9,10 @@
 
 namespace {
 
+// Room for the largest results: eight digits, or three for the days.
+constexpr int kResultWidth = 90;
+constexpr int kDaysWidth = 45;
+
 QFrame *line(QFrame::Shape shape = QFrame::HLine)
 {
     auto *frame = new QFrame;
@@ -91,6 +95,8 @@ DeemedCostPanel::DeemedCostPanel(QWidget *parent)
     grid->addWidget(label(QStringLiteral("Deduction claim          R")), row, 0, 1, 2);
     grid->addWidget(sidbEdit1[4], row, 2);
     grid->setRowStretch(row + 1, 1);
+    grid->setColumnMinimumWidth(2, kResultWidth);
+    grid->setColumnMinimumWidth(5, kDaysWidth);
 }
 
 void DeemedCostPanel::showResults(const DeemedCostShown &s)
@@ -130,6 +136,7 @@ ActualCostPanel::ActualCostPanel(QWidget *parent)
         ++row;
     }
     grid->setRowStretch(row, 1);
+    grid->setColumnMinimumWidth(2, kResultWidth);
 }
 
 void ActualCostPanel::showResults(const ActualCostShown &s)

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -165,8 +166,12 @@ void frmCarAll1::buildLayout()
     checks->addWidget(Check2);
     auto *results = new QVBoxLayout;
     results->addLayout(checks);
-    results->addWidget(deemedPanel);
-    results->addWidget(actualPanel);
+    // One place for both layouts, as large as the larger, so the window
+    // fits either method whichever it opened with.
+    resultPanels = new QStackedWidget;
+    resultPanels->addWidget(deemedPanel);
+    resultPanels->addWidget(actualPanel);
+    results->addWidget(resultPanels);
     results->addStretch();
 
     auto *sides = new QHBoxLayout;
@@ -325,11 +330,10 @@ void frmCarAll1::setUpInputs()
 void frmCarAll1::setUpResults()
 {
     const bool actual = record().Method == 1;
-    deemedPanel->setVisible(!actual);
+    resultPanels->setCurrentWidget(actual ? static_cast<QWidget *>(actualPanel) : deemedPanel);
     ifKeptLabel->setVisible(!actual);
     Check1->setVisible(!actual);
     Check2->setVisible(!actual);
-    actualPanel->setVisible(actual);
 }
 
 void frmCarAll1::Calculate()

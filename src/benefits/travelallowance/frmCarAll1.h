@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QStackedWidget;
 
 // The travel allowance window: the claim against a travel allowance by the
 // deemed costs ("&No" accurate record) or the actual costs ("&Yes"). Its
@@ -80,6 +81,7 @@ private:
     QLabel *ifKeptLabel; // Label2(21)
     DeemedCostPanel *deemedPanel;
     ActualCostPanel *actualPanel;
+    QStackedWidget *resultPanels;
     QPushButton *cmdOk;
     QPushButton *cmdCalculate;
     QPushButton *cmdPrint;
