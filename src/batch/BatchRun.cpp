@@ -22,12 +22,16 @@ BatchRun::BatchRun(CalculatorAdapter &calculator, ByteSource &input)
     , m_results(calculator.outputs().size())
 { }
 
-bool BatchRun::readHeader()
+bool BatchRun::readHeader(const volatile std::sig_atomic_t *stop)
 {
     CsvReader::Status status;
-    do
+    do {
         status = m_reader.next();
-    while (status == CsvReader::Status::Interrupted);
+        if (status == CsvReader::Status::Interrupted && stop && *stop) {
+            m_error = "stopped before the header was read";
+            return false;
+        }
+    } while (status == CsvReader::Status::Interrupted);
     if (status == CsvReader::Status::Failed) {
         m_error = m_reader.failure();
         return false;

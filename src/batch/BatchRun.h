@@ -37,8 +37,8 @@ public:
     BatchRun(CalculatorAdapter &calculator, ByteSource &input);
 
     // Reads the header row and maps it. False, with error(), when the file
-    // has no usable header.
-    bool readHeader();
+    // has no usable header, or when *stop is set while waiting for it.
+    bool readHeader(const volatile std::sig_atomic_t *stop = nullptr);
     const std::string &error() const { return m_error; }
     const ColumnMap &columns() const { return m_columns; }
 

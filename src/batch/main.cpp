@@ -132,7 +132,7 @@ int main(int argc, char **argv)
 
     FdSource source(inputFd);
     BatchRun run(*calculator, source);
-    if (!run.readHeader()) {
+    if (!run.readHeader(&g_stopRequested)) {
         if (g_stopRequested)
             return Stopped;
         return fail(command.inputPath + ": " + run.error());
