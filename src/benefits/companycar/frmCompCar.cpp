@@ -176,9 +176,11 @@ void frmCompCar::pressEnter()
 
 void frmCompCar::pressEscape()
 {
-    NumberEdit *field = CurrentField == 1 ? silgEdit1
-        : CurrentField == 3               ? static_cast<NumberEdit *>(silgEdit3)
-                                          : nullptr;
+    NumberEdit *field = nullptr;
+    if (CurrentField == 1)
+        field = silgEdit1;
+    else if (CurrentField == 3)
+        field = silgEdit3;
     if (!field)
         return;
     // Out of the field first, so the edit in progress is over before the
