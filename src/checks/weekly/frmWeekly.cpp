@@ -4,6 +4,7 @@
 #include "Named.h"
 #include "NumberEdit.h"
 #include "OutputField.h"
+#include "WeeklyMessages.h"
 #include "WeeklyPrintRecord.h"
 
 namespace {
@@ -11,11 +12,6 @@ namespace {
 NumberEdit *dayCountEdit(const QString &name)
 {
     return named(new WholeNumberEdit(1, 0, 7), name);
-}
-
-QString daysTitle()
-{
-    return QStringLiteral("Incorrect Number of Days");
 }
 
 } // namespace
@@ -97,14 +93,12 @@ void frmWeekly::Calculate()
     MessageService &messages = *services().messages;
     switch (calculateWeeklyCheck(m_values, settings(), *services().module)) {
     case WeeklyRefusal::ThisWeekLonger:
-        messages.report(MessageIcon::Error, daysTitle(),
-            QStringLiteral("The number of 'Normal work-week' days must be = to or larger than 'This "
-                           "work-week'."),
-            calculateButton());
+        messages.report(
+            MessageIcon::Error, weeklymessages::title(), weeklymessages::thisWeekLonger(), calculateButton());
         return;
     case WeeklyRefusal::ThisWeekEmpty:
-        messages.report(MessageIcon::Error, daysTitle(),
-            QStringLiteral("The number of 'This work-week' days must be greater than 0."), calculateButton());
+        messages.report(
+            MessageIcon::Error, weeklymessages::title(), weeklymessages::thisWeekEmpty(), calculateButton());
         return;
     case WeeklyRefusal::None:
         break;

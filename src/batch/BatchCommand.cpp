@@ -1,0 +1,170 @@
+#include "BatchCommand.h"
+
+#include "FixedText.h"
+#include "TaxYear.h"
+
+namespace {
+
+std::string numberText(double value, int decimals)
+{
+    char text[FixedTextCapacity];
+    return std::string(text, fixedText(value, decimals, text));
+}
+
+// The first word of the choice an input defaults to.
+std::string choiceOf(const InputColumn &input)
+{
+    for (const FieldChoice &choice : *input.rule.choices) {
+        if (choice.value == input.defaultValue)
+            return choice.word;
+    }
+    return numberText(input.defaultValue, 0);
+}
+
+std::string joinedNames()
+{
+    std::string text;
+    for (const std::string &name : calculatorNames())
+        text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
+// Takes the value of an option given as "-o FILE", "--output FILE" or
+// "--output=FILE".
+bool optionValue(const std::vector<std::string> &arguments, std::size_t *i, const char *shortName, const char *longName,
+    std::string *value, bool *matched, std::string *error)
+{
+    const std::string &argument = arguments[*i];
+    const std::string longForm = std::string("--") + longName;
+    *matched = false;
+    if (argument.rfind(longForm + "=", 0) == 0) {
+        *value = argument.substr(longForm.size() + 1);
+        *matched = true;
+    } else if (argument == shortName || argument == longForm) {
+        if (*i + 1 >= arguments.size()) {
+            *error = "the option " + argument + " needs a file name";
+            return false;
+        }
+        *value = arguments[++*i];
+        *matched = true;
+    }
+    if (*matched && value->empty()) {
+        *error = "the option " + argument + " needs a file name";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool parseBatchCommand(const std::vector<std::string> &arguments, BatchCommand *command, std::string *error)
+{
+    std::vector<std::string> positional;
+    bool columns = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string &argument = arguments[i];
+        bool matched = false;
+        if (!optionValue(arguments, &i, "-o", "output", &command->outputPath, &matched, error))
+            return false;
+        if (matched)
+            continue;
+        if (!optionValue(arguments, &i, "-s", "settings", &command->settingsPath, &matched, error))
+            return false;
+        if (matched)
+            continue;
+        if (argument == "-h" || argument == "--help") {
+            command->action = BatchCommand::Help;
+            return true;
+        }
+        if (argument == "--columns")
+            columns = true;
+        else if (argument == "-q" || argument == "--quiet")
+            command->quiet = true;
+        else if (argument.size() > 1 && argument[0] == '-')
+            return *error = "unknown option " + argument, false;
+        else
+            positional.push_back(argument);
+    }
+    if (positional.empty()) {
+        *error = "name a calculator and an input file";
+        return false;
+    }
+    command->calculator = positional[0];
+    if (!makeCalculator(command->calculator)) {
+        *error = "unknown calculator \"" + command->calculator + "\"; choose one of " + joinedNames();
+        return false;
+    }
+    if (columns) {
+        command->action = BatchCommand::Columns;
+        return true;
+    }
+    if (positional.size() != 2) {
+        *error = positional.size() < 2 ? "name the input file after the calculator" : "give one input file only";
+        return false;
+    }
+    command->inputPath = positional[1];
+    return true;
+}
+
+std::string batchUsageText()
+{
+    return "Usage: kr2004-batch CALCULATOR INPUT.csv [-o OUTPUT.csv] [-s Settings.mdb] [-q]\n"
+           "       kr2004-batch --columns CALCULATOR\n"
+           "\n"
+           "Runs a calculator over every row of a CSV file, with the same rules and\n"
+           "the same results as its window, and writes the input columns, the results\n"
+           "and an \"error\" column as CSV.\n"
+           "\n"
+           "CALCULATOR  one of "
+        + joinedNames()
+        + "\n"
+          "INPUT.csv   a header row naming the inputs (value names or window captions,\n"
+          "            any case), then one row per calculation; \"-\" reads standard input\n"
+          "-o FILE     write to FILE instead of standard output (\"-\": standard output)\n"
+          "-s FILE     the settings store to read (never written); by default\n"
+          "            Settings.mdb beside the program\n"
+          "-q          no progress line and no summary on standard error\n"
+          "--columns   list a calculator's input and result columns\n"
+          "\n"
+          "Exit status: 0 every row calculated, 1 some rows have an error,\n"
+          "2 bad command line or a file that cannot be read or written,\n"
+          "130 stopped by Ctrl+C (the output holds the rows done).\n";
+}
+
+std::string batchColumnsText(const CalculatorAdapter &calculator)
+{
+    std::string text = std::string(calculator.title()) + " (" + calculator.name() + ")\n\nInput columns:\n";
+    for (const InputColumn &input : calculator.inputs()) {
+        text += "  " + std::string(input.valueName);
+        for (const char *caption : input.captions)
+            text += std::string(" | \"") + caption + "\"";
+        text += "\n      ";
+        if (input.rule.kind == FieldRule::Date) {
+            text += "date dd/mm/yyyy";
+        } else if (input.rule.kind == FieldRule::Text) {
+            text += "text; copied, no part of the calculation\n";
+            continue;
+        } else if (input.rule.kind == FieldRule::Choice) {
+            text += "one of " + choiceWords(input.rule);
+        } else {
+            text += input.rule.decimals == 0 ? std::string("whole number")
+                                             : "number with up to " + std::to_string(input.rule.decimals) + " decimals";
+            text += ", " + numberText(input.rule.minimum, input.rule.decimals) + " to "
+                + numberText(input.rule.maximum, input.rule.decimals);
+        }
+        if (input.setting)
+            text += "; empty or missing: from Settings.mdb\n";
+        else if (input.rule.kind == FieldRule::Date)
+            text += "; empty or missing: " + taxrules::dayNumberText(static_cast<int>(input.defaultValue)).toStdString()
+                + "\n";
+        else if (input.rule.kind == FieldRule::Choice)
+            text += "; empty or missing: " + choiceOf(input) + "\n";
+        else
+            text += "; empty or missing: " + numberText(input.defaultValue, input.rule.decimals) + "\n";
+    }
+    text += "\nResult columns, after the input columns:\n";
+    for (const OutputColumn &output : calculator.outputs())
+        text += "  " + std::string(output.valueName) + "  (" + std::to_string(output.decimals) + " decimals)\n";
+    text += "  error  (the reason a row has no results)\n";
+    return text;
+}

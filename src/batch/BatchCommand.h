@@ -1,0 +1,30 @@
+#pragma once
+
+#include "CalculatorAdapter.h"
+
+#include <string>
+#include <vector>
+
+// The command line of kr2004-batch:
+//   kr2004-batch CALCULATOR INPUT.csv [-o OUTPUT.csv] [-s Settings.mdb] [-q]
+//   kr2004-batch --columns CALCULATOR
+//   kr2004-batch --help
+struct BatchCommand
+{
+    enum Action { Run, Help, Columns };
+    Action action = Run;
+    std::string calculator;
+    std::string inputPath; // "-" reads standard input
+    std::string outputPath; // empty or "-" writes standard output
+    std::string settingsPath; // empty takes Settings.mdb beside the program
+    bool quiet = false; // no progress line and no summary
+};
+
+// False, with *error, for a command line that cannot be run.
+bool parseBatchCommand(const std::vector<std::string> &arguments, BatchCommand *command, std::string *error);
+
+std::string batchUsageText();
+
+// The columns a calculator reads and writes, with the fields' ranges and
+// defaults, for --columns.
+std::string batchColumnsText(const CalculatorAdapter &calculator);

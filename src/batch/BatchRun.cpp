@@ -1,0 +1,160 @@
+#include "BatchRun.h"
+
+#include "FixedText.h"
+
+namespace {
+
+bool isBlank(std::string_view text)
+{
+    for (const char c : text) {
+        if (c != ' ' && c != '\t')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+BatchRun::BatchRun(CalculatorAdapter &calculator, ByteSource &input)
+    : m_calculator(calculator)
+    , m_reader(input)
+    , m_inputs(calculator.inputs().size())
+    , m_results(calculator.outputs().size())
+{ }
+
+bool BatchRun::readHeader(const volatile std::sig_atomic_t *stop)
+{
+    CsvReader::Status status;
+    do {
+        status = m_reader.next();
+        if (status == CsvReader::Status::Interrupted && stop && *stop) {
+            m_error = "stopped before the header was read";
+            return false;
+        }
+    } while (status == CsvReader::Status::Interrupted);
+    if (status == CsvReader::Status::Failed) {
+        m_error = m_reader.failure();
+        return false;
+    }
+    if (status == CsvReader::Status::End) {
+        m_error = "the file is empty; its first row must name the columns";
+        return false;
+    }
+    return m_columns.map(m_reader.fields(), m_calculator.inputs(), m_calculator.name(), &m_error);
+}
+
+BatchResult BatchRun::run(CsvWriter &output, const volatile std::sig_atomic_t *stop, const Progress &progress)
+{
+    BatchResult result;
+    for (const std::string &header : m_columns.headers)
+        output.field(header);
+    for (const OutputColumn &column : m_calculator.outputs())
+        output.field(column.valueName);
+    output.field("error");
+    output.endRecord();
+    // Whatever is finished goes out before the reader may wait for input.
+    m_reader.setBeforeRead([&output] { output.flush(); });
+
+    while (!output.failed()) {
+        if (*stop) {
+            result.interrupted = true;
+            break;
+        }
+        const CsvReader::Status status = m_reader.next();
+        if (status == CsvReader::Status::Interrupted)
+            continue;
+        if (status == CsvReader::Status::End)
+            break;
+        if (status == CsvReader::Status::Failed) {
+            result.fileError = m_reader.failure();
+            break;
+        }
+        const std::vector<std::string_view> &fields = m_reader.fields();
+        const bool calculated = calculateRow(fields);
+        writeRow(output, fields, calculated);
+        ++result.rows;
+        if (!calculated)
+            ++result.failedRows;
+        if (progress && result.rows % ProgressEvery == 0)
+            progress(result.rows);
+    }
+    m_reader.setBeforeRead({});
+    if (!output.flush() && result.fileError.empty())
+        result.fileError = "the output could not be written: " + output.failure();
+    return result;
+}
+
+bool BatchRun::calculateRow(const std::vector<std::string_view> &fields)
+{
+    m_rowError.clear();
+    if (!m_reader.recordProblem().empty()) {
+        m_rowError = m_reader.recordProblem();
+        return false;
+    }
+    if (fields.size() != m_columns.headers.size()) {
+        m_rowError = "the row has " + std::to_string(fields.size()) + " fields, the header "
+            + std::to_string(m_columns.headers.size());
+        return false;
+    }
+    const std::vector<InputColumn> &inputs = m_calculator.inputs();
+    m_settings = m_stored.values;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const InputColumn &input = inputs[i];
+        const int column = m_columns.columnOfInput[i];
+        const std::string_view cell = column >= 0 ? fields[static_cast<std::size_t>(column)] : std::string_view();
+        double value = input.defaultValue;
+        if (!isBlank(cell)) {
+            const CellProblem problem = readCell(cell, input.rule, &value);
+            if (problem != CellProblem::None) {
+                m_rowError
+                    = cellProblemText(problem, m_columns.headers[static_cast<std::size_t>(column)], cell, input.rule);
+                return false;
+            }
+        } else if (input.setting) {
+            if (!m_stored.available) {
+                m_rowError = std::string(input.valueName) + " is not given and the settings could not be read from "
+                    + m_stored.path + ": " + m_stored.failure;
+                return false;
+            }
+            value = m_stored.values.*input.setting;
+        }
+        m_inputs[i] = value;
+        if (input.setting)
+            m_settings.*input.setting = value;
+    }
+    return m_calculator.calculate(m_inputs.data(), m_settings, m_results.data(), &m_rowError);
+}
+
+void BatchRun::writeRow(CsvWriter &output, const std::vector<std::string_view> &fields, bool calculated)
+{
+    const std::size_t columnCount = m_columns.headers.size();
+    for (std::size_t c = 0; c < columnCount; ++c)
+        output.field(c < fields.size() ? fields[c] : std::string_view());
+    const std::vector<OutputColumn> &outputs = m_calculator.outputs();
+    char text[FixedTextCapacity];
+    for (std::size_t o = 0; o < outputs.size(); ++o) {
+        const std::size_t length = calculated ? fixedText(m_results[o], outputs[o].decimals, text) : 0;
+        output.plainField(std::string_view(text, length));
+    }
+    output.field(calculated ? std::string_view() : std::string_view(m_rowError));
+    output.endRecord();
+}
+
+BatchResult runBatchOnText(CalculatorAdapter &calculator, std::string_view input, std::string *output,
+    const StoredSettings &settings, std::size_t readChunk)
+{
+    StringSource source(input, readChunk);
+    StringSink sink;
+    BatchRun run(calculator, source);
+    BatchResult result;
+    if (!run.readHeader()) {
+        result.fileError = run.error();
+    } else {
+        run.setStoredSettings(settings);
+        CsvWriter writer(sink);
+        static const volatile std::sig_atomic_t kNeverStop = 0;
+        result = run.run(writer, &kNeverStop);
+    }
+    *output = std::move(sink.text);
+    return result;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "FieldParsing.h"
+#include "SettingsValues.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// One input of a calculator as a column of a batch file: named by the value
+// the window holds it in, or by one of the window's captions for the field.
+struct InputColumn
+{
+    const char *valueName;
+    std::vector<const char *> captions;
+    FieldRule rule;
+    double defaultValue = 0; // what the window shows at opening
+    // Set for the Setup panel's values: an empty cell or a missing column
+    // takes the value from Settings.mdb instead of a default.
+    double SettingsValues::*setting = nullptr;
+};
+
+// One result the window shows, in its display format.
+struct OutputColumn
+{
+    const char *valueName;
+    int decimals;
+};
+
+// The result a window leaves empty or does not show for this calculation
+// (the other layout's results, a line it hides): an empty cell.
+constexpr double NotShown = __builtin_nan("");
+
+// What the batch knows of one calculator: its inputs with the window's
+// ranges and defaults, its results in the window's order, and the call into
+// the same calculation function the window's Calculate makes.
+class CalculatorAdapter
+{
+public:
+    virtual ~CalculatorAdapter() = default;
+
+    // The name on the command line, e.g. "annual".
+    virtual const char *name() const = 0;
+    virtual const char *title() const = 0;
+    virtual const std::vector<InputColumn> &inputs() const = 0;
+    virtual const std::vector<OutputColumn> &outputs() const = 0;
+
+    // inputs holds one value per input column, in the order of inputs()
+    // (dates as day numbers); settings holds the Setup panel's values. Fills
+    // one result per output column and returns true, or returns false with
+    // the window's message for input it refuses in *refusal.
+    virtual bool calculate(const double *inputs, const SettingsValues &settings, double *results, std::string *refusal)
+        = 0;
+};
+
+// The calculators the batch runs, by their command-line names.
+std::vector<std::string> calculatorNames();
+std::unique_ptr<CalculatorAdapter> makeCalculator(const std::string &name);

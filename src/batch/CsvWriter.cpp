@@ -1,0 +1,96 @@
+#include "CsvWriter.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+bool needsQuotes(std::string_view text)
+{
+    if (text.empty())
+        return false;
+    if (text.front() == ' ' || text.back() == ' ')
+        return true;
+    for (const char c : text) {
+        if (c == ',' || c == '"' || c == '\n' || c == '\r')
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+CsvWriter::CsvWriter(ByteSink &sink, std::size_t flushAbove)
+    : m_sink(sink)
+    , m_flushAbove(flushAbove)
+    , m_buffer(flushAbove + 4096, '\0')
+{ }
+
+char *CsvWriter::room(std::size_t bytes)
+{
+    if (m_size + bytes > m_buffer.size())
+        m_buffer.resize(std::max(m_buffer.size() * 2, m_size + bytes));
+    return &m_buffer[m_size];
+}
+
+void CsvWriter::field(std::string_view text)
+{
+    if (!needsQuotes(text)) {
+        plainField(text);
+        return;
+    }
+    // At worst every character is a quote that doubles, plus the separator and the two quotes.
+    char *out = room(text.size() * 2 + 3);
+    char *const start = out;
+    if (m_recordStarted)
+        *out++ = ',';
+    m_recordStarted = true;
+    *out++ = '"';
+    for (const char c : text) {
+        if (c == '"')
+            *out++ = '"';
+        *out++ = c;
+    }
+    *out++ = '"';
+    m_size += static_cast<std::size_t>(out - start);
+}
+
+void CsvWriter::plainField(std::string_view text)
+{
+    char *out = room(text.size() + 1);
+    if (m_recordStarted)
+        *out++ = ',', ++m_size;
+    m_recordStarted = true;
+    std::memcpy(out, text.data(), text.size());
+    m_size += text.size();
+}
+
+void CsvWriter::endRecord()
+{
+    char *out = room(2);
+    out[0] = '\r';
+    out[1] = '\n';
+    m_size += 2;
+    m_recordStarted = false;
+    m_finished = m_size;
+    if (m_failed)
+        m_size = m_finished = 0;
+    else if (m_size > m_flushAbove)
+        flush();
+}
+
+bool CsvWriter::flush()
+{
+    if (m_failed)
+        return false;
+    if (m_finished > 0 && !m_sink.write(std::string_view(m_buffer.data(), m_finished))) {
+        m_failed = true;
+        m_size = m_finished = 0;
+        return false;
+    }
+    // A record begun but not ended stays for the next flush.
+    std::memmove(&m_buffer[0], m_buffer.data() + m_finished, m_size - m_finished);
+    m_size -= m_finished;
+    m_finished = 0;
+    return true;
+}

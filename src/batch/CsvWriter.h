@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ByteStreams.h"
+
+#include <string>
+#include <string_view>
+
+// Writes CSV records (RFC 4180, CRLF line ends) into a buffer and passes only
+// whole records on to the sink, so an output cut short by a stop or a failure
+// still ends on a complete row.
+class CsvWriter
+{
+public:
+    explicit CsvWriter(ByteSink &sink, std::size_t flushAbove = std::size_t(1) << 16);
+
+    // A field, in quotes when it holds a comma, a quote or a line break, or
+    // starts or ends with a blank.
+    void field(std::string_view text);
+    // A field the caller knows needs no quotes (a number it formatted).
+    void plainField(std::string_view text);
+    // Ends the record; passes the buffer on once it has grown past the limit.
+    void endRecord();
+
+    // Passes every finished record on. False (and failure()) when the sink
+    // refuses; nothing more is written after that.
+    bool flush();
+    bool failed() const { return m_failed; }
+    std::string failure() const { return m_sink.failure(); }
+
+private:
+    // Room for bytes more at the end of the buffer.
+    char *room(std::size_t bytes);
+
+    ByteSink &m_sink;
+    std::size_t m_flushAbove;
+    std::string m_buffer;
+    std::size_t m_size = 0; // bytes written into m_buffer
+    std::size_t m_finished = 0; // of them, the bytes of whole records
+    bool m_recordStarted = false;
+    bool m_failed = false;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <vector>
+
+// One choice of a pair of option buttons or check boxes, by the word a cell
+// may hold for it (any case) and the value the window keeps for it.
+struct FieldChoice
+{
+    const char *word;
+    double value;
+};
+
+// What a calculator's input field accepts, as the batch judges a cell.
+struct FieldRule
+{
+    enum Kind {
+        Number,
+        Date,
+        Choice, // one of the words in choices
+        Text, // any text; it takes no part in the calculation
+    };
+    Kind kind = Number;
+    int decimals = 0; // 0 for whole numbers
+    double minimum = 0;
+    double maximum = 0;
+    const std::vector<FieldChoice> *choices = nullptr;
+};
+
+enum class CellProblem { None, NotANumber, TooManyDecimals, OutOfRange, NotADate, NotAChoice };
+
+// Reads a cell the way the field would take the same text typed in: a plain
+// decimal number (an optional sign, digits, an optional point and decimals;
+// blanks around it are ignored) within the field's decimals and range, or a
+// date as dd/mm/yyyy, or one of a choice's words. Decimals beyond the field's that are all zeros are
+// accepted ("5000.00" in a whole-rand field). Dates give their day number;
+// their range is the calculator's to judge, with the window's own message.
+CellProblem readCell(std::string_view text, const FieldRule &rule, double *value);
+
+// The message for a cell that cannot be read; column is the header's text.
+std::string cellProblemText(CellProblem problem, std::string_view column, std::string_view text, const FieldRule &rule);
+
+// The words a choice takes, for messages: "Employer, Employee, 1, 2".
+std::string choiceWords(const FieldRule &rule);
+
+// Parses dd/mm/yyyy (day and month may have one digit) into a day number
+// (day 0 is 30/12/1899). False for anything that is not a calendar date.
+bool parseDateCell(std::string_view text, int *dayNumber);

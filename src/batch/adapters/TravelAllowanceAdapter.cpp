@@ -1,0 +1,158 @@
+#include "BenefitAdapters.h"
+#include "BenefitChoices.h"
+#include "CheckColumns.h"
+
+#include "DateMessages.h"
+#include "Module1.h"
+#include "TaxYear.h"
+#include "TravelAllowanceCalculation.h"
+
+namespace {
+
+using checkcolumns::wholeRand;
+
+enum Input {
+    Car,
+    Method,
+    IncludeFuel,
+    IncludeMaintenance,
+    VehicleValue,
+    Allowance,
+    CloseKm,
+    OpenKm,
+    BusinessKm,
+    FuelOil,
+    Repairs,
+    Insurance,
+    OtherCosts,
+    WearTear,
+    Lease,
+    Start,
+    End,
+};
+
+// The window fills record 1 of the travel records.
+constexpr int kRecord = 1;
+
+const char *singlePaymentText()
+{
+    return "Only one amount for either Wear & Tear or Lease payments will be accepted";
+}
+
+class TravelAllowanceAdapter : public CalculatorAdapter
+{
+public:
+    const char *name() const override { return "travel-allowance"; }
+    const char *title() const override { return "Travel Allowance"; }
+
+    const std::vector<InputColumn> &inputs() const override
+    {
+        static const std::vector<InputColumn> columns = [] {
+            const FieldRule amount = wholeRand(0, 9999999);
+            std::vector<InputColumn> c {
+                {"CarDescription", {"Car :", "Car"}, {FieldRule::Text, 0, 0, 0}},
+                {"Method", {"Accurate record kept"}, benefitchoices::yesNoRule(), 0},
+                {"IncludeFuel", {"Include Fuel Costs"}, benefitchoices::yesNoRule(), 1},
+                {"IncludeMaintenance", {"Include Maintenance Costs"}, benefitchoices::yesNoRule(), 1},
+                {"VehicleValue", {"Original value of vehicle"}, amount},
+                {"Allowance", {"Allowance received"}, amount},
+                {"CloseKm", {"Close km reading"}, amount},
+                {"OpenKm", {"Open km reading"}, amount},
+                {"BusinessKm", {"Business km"}, amount},
+                {"FuelOil", {"Fuel/Oil"}, amount},
+                {"Repairs", {"Repairs/Miantenance", "Repairs/Maintenance"}, amount},
+                {"Insurance", {"Insurance/Licence"}, amount},
+                {"OtherCosts", {"Other expenses"}, amount},
+                {"WearTear", {"Wear and tear"}, amount},
+                {"Lease", {"Lease payments"}, amount},
+                {"StartDate", {"Start Date"}, checkcolumns::date(), taxrules::TaxYearStart},
+                {"EndDate", {"End Date"}, checkcolumns::date(), taxrules::TaxYearEnd},
+            };
+            return c;
+        }();
+        return columns;
+    }
+
+    const std::vector<OutputColumn> &outputs() const override
+    {
+        // The period, then the results of both layouts; a row shows those of
+        // the method it names and leaves the other layout's empty.
+        static const std::vector<OutputColumn> columns {{"Days", 0}, {"TaBusinessKm", 0}, {"TaPrivateKm", 0},
+            {"TaTotalKm", 0}, {"ScaleFixedCost", 0}, {"FixedCostPerKm", 1}, {"ScaleFuelRate", 1}, {"ScaleMaintRate", 1},
+            {"TotalCostPerKm", 1}, {"TaTotalCosts", 0}, {"TaPrivateCosts", 0}, {"TravelDeduction", 0}};
+        return columns;
+    }
+
+    bool calculate(const double *in, const SettingsValues &, double *out, std::string *refusal) override
+    {
+        const int start = static_cast<int>(in[Start]);
+        const int end = static_cast<int>(in[End]);
+        if (start < taxrules::TaxYearStart || start > taxrules::TaxYearEnd) {
+            *refusal = datemessages::startDateOutOfRange().toStdString();
+            return false;
+        }
+        if (end < start || end > taxrules::TaxYearEnd) {
+            *refusal = datemessages::endDateOutOfRange(taxrules::dayNumberText(start)).toStdString();
+            return false;
+        }
+        // The window takes only one of the two; which one it kept would
+        // depend on the order they were typed in.
+        if (in[WearTear] > 0 && in[Lease] > 0) {
+            *refusal = singlePaymentText();
+            return false;
+        }
+        m_module.ResetSessionData();
+        m_module.IncludeFuel = static_cast<qint16>(in[IncludeFuel]);
+        m_module.IncludeMaintenance = static_cast<qint16>(in[IncludeMaintenance]);
+        taxrules::TravelRecord &record = m_module.TravelInput[kRecord];
+        record.Method = static_cast<qint16>(in[Method]);
+        record.VehicleValue = in[VehicleValue];
+        record.Allowance = in[Allowance];
+        record.CloseKm = in[CloseKm];
+        record.OpenKm = in[OpenKm];
+        record.BusinessKm = in[BusinessKm];
+        record.FuelOil = in[FuelOil];
+        record.Repairs = in[Repairs];
+        record.Insurance = in[Insurance];
+        record.OtherCosts = in[OtherCosts];
+        record.WearTear = in[WearTear];
+        record.Lease = in[Lease];
+
+        const TravelAllowanceOutcome outcome = calculateTravelAllowance(m_module, start, end);
+        for (std::size_t i = 0; i < outputs().size(); ++i)
+            out[i] = NotShown;
+        out[0] = outcome.Days;
+        // The window shows the layout of the chosen method.
+        if (record.Method == 1 && outcome.actual) {
+            const ActualCostShown &a = *outcome.actual;
+            out[1] = a.BusinessKm;
+            out[2] = a.PrivateKm;
+            out[3] = a.TotalKm;
+            out[9] = a.TotalCosts;
+            out[10] = a.LessPrivateUse;
+            out[11] = a.Deduction;
+        } else if (record.Method != 1 && outcome.deemed) {
+            const DeemedCostShown &d = *outcome.deemed;
+            out[1] = d.BusinessKm;
+            out[2] = d.PrivateKm;
+            out[3] = d.TotalKm;
+            out[4] = d.FixedCost;
+            out[5] = d.FixedCostPerKm;
+            out[6] = d.FuelPerKm;
+            out[7] = d.MaintenancePerKm;
+            out[8] = d.TotalPerKm;
+            out[11] = d.Deduction;
+        }
+        return true;
+    }
+
+private:
+    Module1 m_module;
+};
+
+} // namespace
+
+std::unique_ptr<CalculatorAdapter> makeTravelAllowanceAdapter()
+{
+    return std::make_unique<TravelAllowanceAdapter>();
+}

@@ -1,0 +1,157 @@
+#include "FieldParsing.h"
+#include "FixedText.h"
+#include "NumberFormat.h"
+#include "TaxYear.h"
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+
+namespace {
+
+std::string fixed(double value, int decimals)
+{
+    char text[FixedTextCapacity];
+    return std::string(text, fixedText(value, decimals, text));
+}
+
+// The batch's text for a result must be the window's, character for character.
+TEST(FixedText, MatchesTheWindowsFormatOnEdgeValues)
+{
+    const double values[] = {0, -0.0, 2.675, 0.125, -0.125, 0.005, 0.015, -0.004, -0.005, 1.005, 5400, 14800,
+        99999999.995, 123456.785, 999999999999999.9, 1e15, -1e15, 1e-300, 4.9e-324, 0.49999999999999994, 0.5, 1.5, 2.5,
+        -2.5, std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN(), 1661.7486338797814, 2685.2459016393443};
+    for (const double value : values) {
+        for (const int decimals : {0, 2, 3}) {
+            EXPECT_EQ(fixed(value, decimals), formatFixed(value, decimals).toStdString())
+                << "value " << value << " decimals " << decimals;
+        }
+    }
+    EXPECT_EQ(fixed(2.675, 2), "2.67");
+    EXPECT_EQ(fixed(0.125, 2), "0.13");
+    EXPECT_EQ(fixed(-0.004, 2), "0.00");
+    EXPECT_EQ(fixed(1e15, 2), "");
+}
+
+TEST(FixedText, MatchesTheWindowsFormatOnManyValues)
+{
+    std::mt19937_64 random(20030301);
+    std::uniform_real_distribution<double> magnitude(-3, 14.9);
+    std::uniform_int_distribution<int> cents(-1000000, 1000000);
+    std::uniform_int_distribution<int> ulps(-2, 2);
+    for (int i = 0; i < 200000; ++i) {
+        double value;
+        if (i % 2 == 0) {
+            value = std::pow(10.0, magnitude(random)) * (i % 4 == 0 ? -1 : 1);
+        } else {
+            // Right on and beside the halfway points, where rounding decides.
+            value = (cents(random) + 0.5) / 100;
+            for (int step = ulps(random); step != 0; step += step > 0 ? -1 : 1)
+                value = std::nextafter(value, step > 0 ? 1e300 : -1e300);
+        }
+        for (const int decimals : {0, 2, 3})
+            ASSERT_EQ(fixed(value, decimals), formatFixed(value, decimals).toStdString())
+                << "value " << value << " decimals " << decimals;
+    }
+}
+
+struct CellCase
+{
+    const char *text;
+    FieldRule rule;
+    CellProblem problem;
+    double value;
+};
+
+const FieldRule kWholeRand {FieldRule::Number, 0, 0, 99999999};
+const FieldRule kSignedRand {FieldRule::Number, 0, -99999999, 99999999};
+const FieldRule kTwoDecimals {FieldRule::Number, 2, 0, 9999999.99};
+const FieldRule kDate {FieldRule::Date, 0, 0, 0};
+
+class ReadCellTest : public ::testing::TestWithParam<CellCase>
+{
+};
+
+TEST_P(ReadCellTest, TakesWhatTheFieldTakes)
+{
+    const CellCase &c = GetParam();
+    double value = -12345;
+    EXPECT_EQ(readCell(c.text, c.rule, &value), c.problem);
+    if (c.problem == CellProblem::None) {
+        EXPECT_EQ(value, c.value);
+        EXPECT_FALSE(std::signbit(value) && value == 0);
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, ReadCellTest, ::testing::Values(
+    CellCase{"120000", kWholeRand, CellProblem::None, 120000},
+    CellCase{" 42 ", kWholeRand, CellProblem::None, 42},
+    CellCase{"007", kWholeRand, CellProblem::None, 7},
+    CellCase{"5000.00", kWholeRand, CellProblem::None, 5000},
+    CellCase{"+5", kWholeRand, CellProblem::None, 5},
+    CellCase{"-0", kWholeRand, CellProblem::None, 0},
+    CellCase{"12.5", kWholeRand, CellProblem::TooManyDecimals, 0},
+    CellCase{"99999999", kWholeRand, CellProblem::None, 99999999},
+    CellCase{"100000000", kWholeRand, CellProblem::OutOfRange, 0},
+    CellCase{"-1", kWholeRand, CellProblem::OutOfRange, 0},
+    CellCase{"-250", kSignedRand, CellProblem::None, -250},
+    CellCase{"1234.56", kTwoDecimals, CellProblem::None, 1234.56},
+    CellCase{"1234.560", kTwoDecimals, CellProblem::None, 1234.56},
+    CellCase{".5", kTwoDecimals, CellProblem::None, 0.5},
+    CellCase{"5.", kTwoDecimals, CellProblem::None, 5},
+    CellCase{"1.234", kTwoDecimals, CellProblem::TooManyDecimals, 0},
+    CellCase{"9999999.99", kTwoDecimals, CellProblem::None, 9999999.99},
+    CellCase{"10000000", kTwoDecimals, CellProblem::OutOfRange, 0},
+    CellCase{"abc", kWholeRand, CellProblem::NotANumber, 0},
+    CellCase{"1e5", kWholeRand, CellProblem::NotANumber, 0},
+    CellCase{"1,000", kWholeRand, CellProblem::NotANumber, 0},
+    CellCase{"1 000", kWholeRand, CellProblem::NotANumber, 0},
+    CellCase{"R100", kWholeRand, CellProblem::NotANumber, 0},
+    CellCase{".", kTwoDecimals, CellProblem::NotANumber, 0},
+    CellCase{"-", kSignedRand, CellProblem::NotANumber, 0},
+    CellCase{"nan", kTwoDecimals, CellProblem::NotANumber, 0},
+    CellCase{"01/03/2003", kDate, CellProblem::None, 37681},
+    CellCase{"1/3/2003", kDate, CellProblem::None, 37681},
+    CellCase{" 29/02/2004 ", kDate, CellProblem::None, 38046},
+    CellCase{"29/02/2003", kDate, CellProblem::NotADate, 0},
+    CellCase{"2003-03-01", kDate, CellProblem::NotADate, 0},
+    CellCase{"01/03/03", kDate, CellProblem::NotADate, 0},
+    CellCase{"01/03/2003x", kDate, CellProblem::NotADate, 0}
+), [](const auto &info) { return "case" + std::to_string(info.index); });
+// clang-format on
+
+// The value must be the double the window's field holds for the same text.
+TEST(ReadCell, GivesTheSameDoubleAsTheWindowsField)
+{
+    std::mt19937 random(7);
+    std::uniform_int_distribution<long long> cents(0, 999999999);
+    for (int i = 0; i < 20000; ++i) {
+        const long long c = cents(random);
+        const std::string text = std::to_string(c / 100) + "." + (c % 100 < 10 ? "0" : "") + std::to_string(c % 100);
+        double value = 0;
+        ASSERT_EQ(readCell(text, kTwoDecimals, &value), CellProblem::None) << text;
+        ASSERT_EQ(value, QString::fromStdString(text).toDouble()) << text;
+    }
+}
+
+TEST(ReadCell, MessagesNameTheColumnAndTheRange)
+{
+    EXPECT_EQ(cellProblemText(CellProblem::NotANumber, "Salary", "abc", kWholeRand), "Salary: \"abc\" is not a number");
+    EXPECT_EQ(cellProblemText(CellProblem::TooManyDecimals, "Age", "40.5", kWholeRand),
+        "Age: \"40.5\" is not a whole number");
+    EXPECT_EQ(cellProblemText(CellProblem::TooManyDecimals, "Bonus", "1.234", kTwoDecimals),
+        "Bonus: \"1.234\" has more than 2 decimals");
+    EXPECT_EQ(cellProblemText(CellProblem::OutOfRange, "Salary", " 10000000 ", kTwoDecimals),
+        "Salary: 10000000 is outside 0.00 to 9999999.99");
+    EXPECT_EQ(cellProblemText(CellProblem::NotADate, "Start date", "2003-03-01", kDate),
+        "Start date: \"2003-03-01\" is not a date as dd/mm/yyyy");
+}
+
+} // namespace
