@@ -1,12 +1,12 @@
 // kr2004-batch: runs one calculator over every row of a CSV file. No window
 // is ever made; the program needs Qt Core (and Qt SQL for Settings.mdb) only.
+#include "ApplicationPaths.h"
 #include "BatchCommand.h"
 #include "BatchRun.h"
 #include "BatchSettings.h"
 #include "ProgressLine.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 #include <cerrno>
 #include <csignal>
@@ -53,9 +53,11 @@ bool sameFile(int fd, const std::string &path)
     return fstat(fd, &a) == 0 && stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// The Settings.mdb the windows use: beside the program in the build folder
+// or a portable copy, in the user's data folder when installed.
 std::string defaultSettingsPath()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Settings.mdb")).toStdString();
+    return ApplicationPaths::forRunningProgram().settingsDbPath().toStdString();
 }
 
 std::string joined(const std::vector<std::string> &names)
@@ -105,6 +107,10 @@ void noteOtherColumns(const BatchRun &run, const char *calculatorName)
 
 int main(int argc, char **argv)
 {
+    // The same names as the program's, so an installed batch finds the
+    // user's own settings.
+    QCoreApplication::setOrganizationName(QStringLiteral("Kovrane"));
+    QCoreApplication::setApplicationName(QStringLiteral("KR2004"));
     QCoreApplication app(argc, argv);
 
     std::vector<std::string> arguments(argv + 1, argv + argc);
