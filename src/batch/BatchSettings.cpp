@@ -30,11 +30,15 @@ StoredSettings readStoredSettings(const std::string &path, const std::vector<Inp
     }
     StoredSettings stored;
     stored.path = path;
-    QString reason;
+    StoreFailure failure;
     // The store opens the file read-only for a load and never creates it.
-    stored.available = SettingsStore(QString::fromStdString(path)).load(fields, &stored.values, &reason);
+    stored.available = SettingsStore(QString::fromStdString(path)).load(fields, &stored.values, &failure);
     if (!stored.available) {
         stored.values = SettingsValues();
+        // One line for the command line: what is wrong, the engine's words last.
+        QString reason = failure.problem;
+        if (!failure.detail.isEmpty())
+            reason += QStringLiteral(" (") + failure.detail + QStringLiteral(")");
         stored.failure = reason.toStdString();
     }
     return stored;
