@@ -1,6 +1,9 @@
 #include "frmCarComparison.h"
 
+#include "ButtonRow.h"
+#include "CalculatorButtons.h"
 #include "CarComparisonPrintRecord.h"
+#include "EnglishPrintPanel.h"
 #include "FieldGrid.h"
 #include "MessageService.h"
 #include "Module1.h"
@@ -8,6 +11,7 @@
 #include "NumberEdit.h"
 #include "PrintOut.h"
 #include "PrintPanel.h"
+#include "SinglePayment.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -95,12 +99,7 @@ void frmCarComparison::buildLayout()
     auto *right = new QGridLayout;
     FieldGrid travel(right);
     makeHeading(travel.addRow(QStringLiteral("Travel Allowance"), new QWidget));
-    auto *options = new QWidget;
-    auto *optionLayout = new QHBoxLayout(options);
-    optionLayout->setContentsMargins(0, 0, 0, 0);
-    optionLayout->addWidget(Option3);
-    optionLayout->addWidget(Option4);
-    optionLayout->addStretch();
+    auto *options = buttonRow(Option3, Option4);
     auto *group = new QButtonGroup(this);
     group->addButton(Option3);
     group->addButton(Option4);
@@ -136,23 +135,17 @@ void frmCarComparison::buildLayout()
     sides->addSpacing(16);
     sides->addLayout(right);
 
-    cmdOk = namedButton(QStringLiteral("&OK"), QStringLiteral("cmdOk"));
-    cmdCalculate = namedButton(QStringLiteral("&Calculate"), QStringLiteral("cmdCalculate"));
-    cmdPrint = namedButton(QStringLiteral("&Print"), QStringLiteral("cmdPrint"));
+    const CalculatorButtons buttons = calculatorButtons();
+    cmdOk = buttons.ok;
+    cmdCalculate = buttons.calculate;
+    cmdPrint = buttons.print;
     setDefaultButton(cmdCalculate);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCalculate);
-    buttons->addWidget(cmdPrint);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(sides);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
 
-    PrintPanel::Options print;
-    print.languages = false;
-    print.nameBoxName = QStringLiteral("Text2");
-    Frame1 = new PrintPanel(QStringLiteral("Frame1"), print, this);
+    Frame1 = englishPrintPanel(QStringLiteral("Text2"), this);
 }
 
 void frmCarComparison::connectFields()
@@ -193,15 +186,7 @@ void frmCarComparison::connectFields()
 void frmCarComparison::takeSinglePayment(
     NumberEdit *edited, const NumberEdit *other, double taxrules::TravelRecord::*amount, double value)
 {
-    if (value > 0 && other->value() > 0) {
-        // The refused amount never reaches the record, which keeps its 0.
-        edited->setValue(0);
-        m_services.messages->report(MessageIcon::Error, QStringLiteral("Single Payment"),
-            QStringLiteral("Only one amount for either Wear & Tear or Lease payments will be accepted"), edited);
-        return;
-    }
-    if (value >= 0)
-        record().*amount = value;
+    ::takeSinglePayment(*m_services.messages, edited, other, record().*amount, value);
 }
 
 void frmCarComparison::showRounded(NumberEdit *field, double value)

@@ -1,11 +1,14 @@
 #include "frmCompCar.h"
 
+#include "ButtonRow.h"
+#include "CalculatorButtons.h"
 #include "CheckBoxPair.h"
-#include "CheckBoxRow.h"
 #include "CompanyCarCalculation.h"
 #include "CompanyCarPrintRecord.h"
+#include "EnglishPrintPanel.h"
 #include "FieldGrid.h"
 #include "FocusOnActivation.h"
+#include "FocusSink.h"
 #include "MessageService.h"
 #include "Module1.h"
 #include "Named.h"
@@ -54,38 +57,28 @@ void frmCompCar::buildFields()
     auto *grid = new QGridLayout;
     FieldGrid rows(grid);
     rows.addRow(QStringLiteral("Car value"), silgEdit1, FieldGrid::Rand);
-    rows.addRow(QStringLiteral("Fuel costs (Paid by)"), checkBoxRow(Check1, Check2));
-    rows.addRow(QStringLiteral("Maintenance (Paid by)"), checkBoxRow(Check3, Check4));
+    rows.addRow(QStringLiteral("Fuel costs (Paid by)"), buttonRow(Check1, Check2));
+    rows.addRow(QStringLiteral("Maintenance (Paid by)"), buttonRow(Check3, Check4));
     rows.addRow(QStringLiteral("Period of use"), silgEdit3, FieldGrid::NoUnit, QStringLiteral("months"));
     rows.addSeparator();
     rows.addRow(QStringLiteral("The taxable amount is"), sidbEdit1[0], FieldGrid::Rand);
     rows.addRow(QStringLiteral("and for the second car"), sidbEdit1[1], FieldGrid::Rand);
 
-    cmdOk = namedButton(QStringLiteral("&OK"), QStringLiteral("cmdOk"));
-    cmdCalculate = namedButton(QStringLiteral("&Calculate"), QStringLiteral("cmdCalculate"));
-    cmdPrint = namedButton(QStringLiteral("&Print"), QStringLiteral("cmdPrint"));
+    const CalculatorButtons buttons = calculatorButtons();
+    cmdOk = buttons.ok;
+    cmdCalculate = buttons.calculate;
+    cmdPrint = buttons.print;
     // Where Escape parks the focus while it puts a field back: locked,
     // borderless and out of the Tab order.
-    Text1 = named(new QLineEdit, QStringLiteral("Text1"));
+    Text1 = focusSink(QStringLiteral("Text1"), 1);
     Text1->setReadOnly(true);
-    Text1->setFrame(false);
-    Text1->setFocusPolicy(Qt::ClickFocus);
-    Text1->setFixedSize(1, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCalculate);
-    buttons->addWidget(cmdPrint);
-    buttons->addWidget(Text1);
+    buttons.row->addWidget(Text1);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
 
-    // Outside the layout: drawn over the fields when "&Print" shows it.
-    PrintPanel::Options panel;
-    panel.languages = false; // always printed in English
-    panel.nameBoxName = QStringLiteral("Text2");
-    Frame1 = new PrintPanel(QStringLiteral("Frame1"), panel, this);
+    Frame1 = englishPrintPanel(QStringLiteral("Text2"), this);
     new FocusOnActivation(this, silgEdit1);
 }
 

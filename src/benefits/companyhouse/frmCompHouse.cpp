@@ -1,9 +1,11 @@
 #include "frmCompHouse.h"
 
+#include "ButtonRow.h"
+#include "CalculatorButtons.h"
 #include "CheckBoxPair.h"
-#include "CheckBoxRow.h"
 #include "CompanyHouseCalculation.h"
 #include "CompanyHousePrintRecord.h"
+#include "EnglishPrintPanel.h"
 #include "FieldGrid.h"
 #include "FocusOnActivation.h"
 #include "MessageService.h"
@@ -56,31 +58,24 @@ void frmCompHouse::buildFields()
     auto *grid = new QGridLayout;
     FieldGrid rows(grid);
     rows.addRow(QStringLiteral("Salary"), silgEdit1, FieldGrid::Rand, QStringLiteral("p.a."));
-    rows.addRow(QStringLiteral("Accommodation"), checkBoxRow(Check1, Check2));
-    rows.addRow(QStringLiteral("Fuel/Power paid for by ..."), checkBoxRow(Check3, Check4));
+    rows.addRow(QStringLiteral("Accommodation"), buttonRow(Check1, Check2));
+    rows.addRow(QStringLiteral("Fuel/Power paid for by ..."), buttonRow(Check3, Check4));
     rows.addRow(QStringLiteral("Number of rooms"), silgEdit2);
     rows.addRow(QStringLiteral("Rent paid (if any)"), silgEdit3, FieldGrid::Rand, QStringLiteral("p.a."));
     rows.addRow(QStringLiteral("Period occupied"), silgEdit4, FieldGrid::NoUnit, QStringLiteral("months."));
     rows.addSeparator();
     rows.addRow(QStringLiteral("The taxable amount is"), sidbEdit1, FieldGrid::Rand);
 
-    cmdOk = namedButton(QStringLiteral("&OK"), QStringLiteral("cmdOk"));
-    cmdCalculate = namedButton(QStringLiteral("&Calculate"), QStringLiteral("cmdCalculate"));
-    cmdPrint = namedButton(QStringLiteral("&Print"), QStringLiteral("cmdPrint"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCalculate);
-    buttons->addWidget(cmdPrint);
+    const CalculatorButtons buttons = calculatorButtons();
+    cmdOk = buttons.ok;
+    cmdCalculate = buttons.calculate;
+    cmdPrint = buttons.print;
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
 
-    // Outside the layout: drawn over the fields when "&Print" shows it.
-    PrintPanel::Options panel;
-    panel.languages = false; // always printed in English
-    panel.nameBoxName = QStringLiteral("Text2");
-    Frame1 = new PrintPanel(QStringLiteral("Frame1"), panel, this);
+    Frame1 = englishPrintPanel(QStringLiteral("Text2"), this);
     new FocusOnActivation(this, silgEdit1);
 }
 

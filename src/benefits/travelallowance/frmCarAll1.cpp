@@ -1,14 +1,19 @@
 #include "frmCarAll1.h"
 
+#include "ButtonRow.h"
+#include "CalculatorButtons.h"
 #include "DateEdit.h"
 #include "DateMessages.h"
+#include "EnglishPrintPanel.h"
 #include "FieldGrid.h"
+#include "FocusSink.h"
 #include "MessageService.h"
 #include "Module1.h"
 #include "Named.h"
 #include "NumberEdit.h"
 #include "PrintOut.h"
 #include "PrintPanel.h"
+#include "SinglePayment.h"
 #include "TaxYear.h"
 #include "TravelAllowanceCalculation.h"
 #include "TravelAllowancePrintRecord.h"
@@ -101,12 +106,7 @@ void frmCarAll1::buildInputs()
 {
     Text1 = named(new QLineEdit, QStringLiteral("Text1"));
     Text1->setMaxLength(kMostCarCharacters);
-    // A tiny borderless box that only takes the focus while Escape puts a
-    // field back.
-    Text2 = named(new QLineEdit, QStringLiteral("Text2"));
-    Text2->setFrame(false);
-    Text2->setFixedSize(2, 2);
-    Text2->setFocusPolicy(Qt::ClickFocus);
+    Text2 = focusSink(QStringLiteral("Text2"), 2);
     Option3 = named(new QRadioButton(QStringLiteral("&No")), QStringLiteral("Option3"));
     Option4 = named(new QRadioButton(QStringLiteral("&Yes")), QStringLiteral("Option4"));
     auto *options = new QButtonGroup(this);
@@ -133,13 +133,7 @@ void frmCarAll1::buildLayout()
     auto *grid = new QGridLayout;
     FieldGrid rows(grid);
     rows.addRow(QStringLiteral("Car :"), Text1);
-    auto *optionRow = new QWidget;
-    auto *optionLayout = new QHBoxLayout(optionRow);
-    optionLayout->setContentsMargins(0, 0, 0, 0);
-    optionLayout->addWidget(Option3);
-    optionLayout->addWidget(Option4);
-    optionLayout->addStretch();
-    rows.addRow(QStringLiteral("Accurate record kept"), optionRow);
+    rows.addRow(QStringLiteral("Accurate record kept"), buttonRow(Option3, Option4));
 
     vehicleLabels[0] = rows.addRow(QStringLiteral("Original value of vehicle "), silgEdit[1], FieldGrid::Rand);
     vehicleLabels[1] = randLabelOf(grid, rows.rowCount() - 1);
@@ -179,22 +173,16 @@ void frmCarAll1::buildLayout()
     sides->addSpacing(16);
     sides->addLayout(results);
 
-    cmdOk = namedButton(QStringLiteral("&OK"), QStringLiteral("cmdOk"));
-    cmdCalculate = namedButton(QStringLiteral("&Calculate"), QStringLiteral("cmdCalculate"));
-    cmdPrint = namedButton(QStringLiteral("&Print"), QStringLiteral("cmdPrint"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCalculate);
-    buttons->addWidget(cmdPrint);
+    const CalculatorButtons buttons = calculatorButtons();
+    cmdOk = buttons.ok;
+    cmdCalculate = buttons.calculate;
+    cmdPrint = buttons.print;
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(sides);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
 
-    PrintPanel::Options print;
-    print.languages = false;
-    print.nameBoxName = QStringLiteral("Text3");
-    Frame1 = new PrintPanel(QStringLiteral("Frame1"), print, this);
+    Frame1 = englishPrintPanel(QStringLiteral("Text3"), this);
 }
 
 void frmCarAll1::showRecord()
@@ -299,15 +287,7 @@ void frmCarAll1::connectAmounts()
 void frmCarAll1::takeSinglePayment(
     NumberEdit *edited, const NumberEdit *other, double taxrules::TravelRecord::*amount, double value)
 {
-    if (value > 0 && other->value() > 0) {
-        // The refused amount never reaches the record, which keeps its 0.
-        edited->setValue(0);
-        m_services.messages->report(MessageIcon::Error, QStringLiteral("Single Payment"),
-            QStringLiteral("Only one amount for either Wear & Tear or Lease payments will be accepted"), edited);
-        return;
-    }
-    if (value >= 0)
-        record().*amount = value;
+    ::takeSinglePayment(*m_services.messages, edited, other, record().*amount, value);
 }
 
 void frmCarAll1::setUpInputs()

@@ -2,13 +2,14 @@
 
 #include "Named.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QWidget>
 
-// The two boxes of a check-box pair side by side, to stand in one row of a
-// window's field grid.
-inline QWidget *checkBoxRow(QCheckBox *first, QCheckBox *second)
+// Two boxes of a pair (check boxes or options) side by side, to stand in one
+// row of a window's field grid.
+inline QWidget *buttonRow(QAbstractButton *first, QAbstractButton *second)
 {
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
