@@ -2,7 +2,6 @@
 #include "CheckColumns.h"
 
 #include "AnnualCheckCalculation.h"
-#include "DateMessages.h"
 #include "Module1.h"
 #include "TaxYear.h"
 
@@ -10,7 +9,7 @@ namespace {
 
 using namespace checkcolumns;
 
-enum Input { Age, Salary, Fees, Bonus, Travel, Medical, Pension, RA, Start, End };
+enum Input { Start = PayInputCount, End };
 
 class AnnualCheckAdapter : public CalculatorAdapter
 {
@@ -43,26 +42,12 @@ public:
     bool calculate(const double *in, const SettingsValues &, double *out, std::string *refusal) override
     {
         AnnualCheckValues v;
-        v.EmployeeAge = static_cast<qint16>(in[Age]);
-        v.Salary = in[Salary];
-        v.FeesCommission = in[Fees];
-        v.BonusAmount = in[Bonus];
-        v.TravelAllowance = in[Travel];
-        v.MedicalAid = in[Medical];
-        v.PensionContributions = in[Pension];
-        v.RAContributions = in[RA];
+        readPay(in, v);
         v.StartDate = static_cast<int>(in[Start]);
         v.EndDate = static_cast<int>(in[End]);
-        // The date fields refuse what the window's would: the start within the
-        // tax year, the end from the start date to the year's end.
-        if (v.StartDate < taxrules::TaxYearStart || v.StartDate > taxrules::TaxYearEnd) {
-            *refusal = datemessages::startDateOutOfRange().toStdString();
+        // The date fields refuse what the window's would.
+        if (!acceptYearPeriod(v.StartDate, v.EndDate, refusal))
             return false;
-        }
-        if (v.EndDate < v.StartDate || v.EndDate > taxrules::TaxYearEnd) {
-            *refusal = datemessages::endDateOutOfRange(taxrules::dayNumberText(v.StartDate)).toStdString();
-            return false;
-        }
         calculateAnnualCheck(v, m_module);
         out[0] = v.SiteAmount;
         out[1] = v.PayeAmount;

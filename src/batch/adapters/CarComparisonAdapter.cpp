@@ -1,6 +1,7 @@
 #include "BenefitAdapters.h"
 #include "BenefitChoices.h"
 #include "CheckColumns.h"
+#include "TravelRecordColumns.h"
 
 #include "CarComparisonCalculation.h"
 #include "Module1.h"
@@ -15,18 +16,8 @@ enum Input {
     PresentIncome,
     CarValue,
     Method,
-    VehicleValue,
-    Allowance,
-    CloseKm,
-    OpenKm,
-    BusinessKm,
-    FuelOil,
-    Repairs,
-    Insurance,
-    OtherCosts,
-    WearTear,
-    Lease,
-    IncludeFuel,
+    RecordAmounts, // the travel record's amounts, in travelrecord::Amount order
+    IncludeFuel = RecordAmounts + travelrecord::AmountCount,
     IncludeMaintenance,
 };
 
@@ -47,21 +38,11 @@ public:
                 {"PresentTaxableIncome", {"Present taxable income"}, amount},
                 {"ComparisonCarValue", {"Car value"}, amount},
                 {"Method", {"Accurate record kept (Y/N)"}, benefitchoices::yesNoRule(), 0},
-                {"VehicleValue", {"Original value of vehicle"}, amount},
-                {"Allowance", {"Allowance received"}, amount},
-                {"CloseKm", {"Close km reading"}, amount},
-                {"OpenKm", {"Open km reading"}, amount},
-                {"BusinessKm", {"Business km"}, amount},
-                {"FuelOil", {"Fuel/Oil"}, amount},
-                {"Repairs", {"Repairs/Maintenance"}, amount},
-                {"Insurance", {"Insurance/Licence"}, amount},
-                {"OtherCosts", {"Other expenses"}, amount},
-                {"WearTear", {"Wear and tear"}, amount},
-                {"Lease", {"Lease payments"}, amount},
-                // Set in the travel allowance window; they rule the deemed cost here too.
-                {"IncludeFuel", {"Include Fuel Costs"}, benefitchoices::yesNoRule(), 1},
-                {"IncludeMaintenance", {"Include Maintenance Costs"}, benefitchoices::yesNoRule(), 1},
             };
+            travelrecord::appendAmounts(c, amount, {"Repairs/Maintenance"});
+            // Set in the travel allowance window; they rule the deemed cost here too.
+            c.push_back({"IncludeFuel", {"Include Fuel Costs"}, benefitchoices::yesNoRule(), 1});
+            c.push_back({"IncludeMaintenance", {"Include Maintenance Costs"}, benefitchoices::yesNoRule(), 1});
             return c;
         }();
         return columns;
@@ -76,28 +57,14 @@ public:
 
     bool calculate(const double *in, const SettingsValues &, double *out, std::string *refusal) override
     {
-        if (in[WearTear] > 0 && in[Lease] > 0) {
-            *refusal = "Only one amount for either Wear & Tear or Lease payments will be accepted";
+        if (!travelrecord::acceptOnePayment(in + RecordAmounts, refusal))
             return false;
-        }
         m_module.ResetSessionData();
         m_module.PresentTaxableIncome = in[PresentIncome];
         m_module.ComparisonCarValue = in[CarValue];
         m_module.IncludeFuel = static_cast<qint16>(in[IncludeFuel]);
         m_module.IncludeMaintenance = static_cast<qint16>(in[IncludeMaintenance]);
-        taxrules::TravelRecord &record = m_module.TravelInput[kRecord];
-        record.Method = static_cast<qint16>(in[Method]);
-        record.VehicleValue = in[VehicleValue];
-        record.Allowance = in[Allowance];
-        record.CloseKm = in[CloseKm];
-        record.OpenKm = in[OpenKm];
-        record.BusinessKm = in[BusinessKm];
-        record.FuelOil = in[FuelOil];
-        record.Repairs = in[Repairs];
-        record.Insurance = in[Insurance];
-        record.OtherCosts = in[OtherCosts];
-        record.WearTear = in[WearTear];
-        record.Lease = in[Lease];
+        travelrecord::fill(m_module.TravelInput[kRecord], in[Method], in + RecordAmounts);
 
         CarComparisonResults r;
         if (!calculateCarComparison(m_module, r)) {

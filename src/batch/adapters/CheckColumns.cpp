@@ -1,5 +1,8 @@
 #include "CheckColumns.h"
 
+#include "DateMessages.h"
+#include "TaxYear.h"
+
 #include <cstring>
 
 namespace checkcolumns {
@@ -58,9 +61,49 @@ std::vector<InputColumn> settings()
     };
 }
 
-std::vector<OutputColumn> uifLevyOutputs()
+void appendSettings(std::vector<InputColumn> &columns)
 {
-    return {{"EmployeeUIF", 2}, {"EmployerUIF", 2}, {"SkillsLevy", 2}};
+    for (const InputColumn &setting : settings())
+        columns.push_back(setting);
+}
+
+std::vector<InputColumn> weeklyDailyPay()
+{
+    const FieldRule pay = twoDecimals(0, 9999999.99);
+    std::vector<InputColumn> c {age()};
+    for (const char *name : {"Salary", "FeesCommission", "BonusAmount", "TravelAllowance"})
+        c.push_back(amount(name, pay));
+    c.push_back(amount("MedicalAid", wholeRand(0, 999999)));
+    c.push_back(amount("PensionContributions", wholeRand(0, 99999999)));
+    c.push_back(amount("RAContributions", wholeRand(0, 99999999)));
+    return c;
+}
+
+std::vector<OutputColumn> withUifLevyOutputs(std::vector<OutputColumn> leading)
+{
+    for (const OutputColumn &column : {OutputColumn {"EmployeeUIF", 2}, {"EmployerUIF", 2}, {"SkillsLevy", 2}})
+        leading.push_back(column);
+    return leading;
+}
+
+void writeUifLevy(const UifLevyResult &uifLevy, double *out)
+{
+    out[0] = uifLevy.EmployeeUIF;
+    out[1] = uifLevy.EmployerUIF;
+    out[2] = uifLevy.SkillsLevy;
+}
+
+bool acceptYearPeriod(int startDate, int endDate, std::string *refusal)
+{
+    if (startDate < taxrules::TaxYearStart || startDate > taxrules::TaxYearEnd) {
+        *refusal = datemessages::startDateOutOfRange().toStdString();
+        return false;
+    }
+    if (endDate < startDate || endDate > taxrules::TaxYearEnd) {
+        *refusal = datemessages::endDateOutOfRange(taxrules::dayNumberText(startDate)).toStdString();
+        return false;
+    }
+    return true;
 }
 
 } // namespace checkcolumns

@@ -10,7 +10,7 @@ namespace {
 
 using namespace checkcolumns;
 
-enum Input { Age, Salary, Fees, Bonus, Travel, Medical, Pension, RA, Start, End };
+enum Input { Start = PayInputCount, End };
 
 bool inTaxYear(int day)
 {
@@ -37,8 +37,7 @@ public:
                 c.push_back(amount(name, rand));
             c.push_back({"StartDate", {"Start date"}, date(), taxrules::TaxYearStart});
             c.push_back({"EndDate", {"End date"}, date(), taxrules::FirstMonthEnd});
-            for (const InputColumn &setting : settings())
-                c.push_back(setting);
+            appendSettings(c);
             return c;
         }();
         return columns;
@@ -46,27 +45,16 @@ public:
 
     const std::vector<OutputColumn> &outputs() const override
     {
-        static const std::vector<OutputColumn> columns = [] {
-            // The taxable half of the travel allowance stands on the travel row, in whole rand.
-            std::vector<OutputColumn> c {{"TaxableTravelAllowance", 0}, {"TaxDeduction", 2}};
-            for (const OutputColumn &column : uifLevyOutputs())
-                c.push_back(column);
-            return c;
-        }();
+        // The taxable half of the travel allowance stands on the travel row, in whole rand.
+        static const std::vector<OutputColumn> columns
+            = withUifLevyOutputs({{"TaxableTravelAllowance", 0}, {"TaxDeduction", 2}});
         return columns;
     }
 
     bool calculate(const double *in, const SettingsValues &settings, double *out, std::string *refusal) override
     {
         MonthlyCheckValues v;
-        v.EmployeeAge = static_cast<qint16>(in[Age]);
-        v.Salary = in[Salary];
-        v.FeesCommission = in[Fees];
-        v.BonusAmount = in[Bonus];
-        v.TravelAllowance = in[Travel];
-        v.MedicalAid = in[Medical];
-        v.PensionContributions = in[Pension];
-        v.RAContributions = in[RA];
+        readPay(in, v);
         v.StartDate = static_cast<int>(in[Start]);
         v.EndDate = static_cast<int>(in[End]);
         // Each date field takes the whole tax year; only the end date's
@@ -91,9 +79,7 @@ public:
         }
         out[0] = wholeRandTaxableTravel(v.TaxableTravelAllowance);
         out[1] = v.TaxDeduction;
-        out[2] = v.UifLevy.EmployeeUIF;
-        out[3] = v.UifLevy.EmployerUIF;
-        out[4] = v.UifLevy.SkillsLevy;
+        writeUifLevy(v.UifLevy, out + 2);
         return true;
     }
 

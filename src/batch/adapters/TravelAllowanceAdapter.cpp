@@ -1,8 +1,8 @@
 #include "BenefitAdapters.h"
 #include "BenefitChoices.h"
 #include "CheckColumns.h"
+#include "TravelRecordColumns.h"
 
-#include "DateMessages.h"
 #include "Module1.h"
 #include "TaxYear.h"
 #include "TravelAllowanceCalculation.h"
@@ -16,28 +16,13 @@ enum Input {
     Method,
     IncludeFuel,
     IncludeMaintenance,
-    VehicleValue,
-    Allowance,
-    CloseKm,
-    OpenKm,
-    BusinessKm,
-    FuelOil,
-    Repairs,
-    Insurance,
-    OtherCosts,
-    WearTear,
-    Lease,
-    Start,
+    RecordAmounts, // the travel record's amounts, in travelrecord::Amount order
+    Start = RecordAmounts + travelrecord::AmountCount,
     End,
 };
 
 // The window fills record 1 of the travel records.
 constexpr int kRecord = 1;
-
-const char *singlePaymentText()
-{
-    return "Only one amount for either Wear & Tear or Lease payments will be accepted";
-}
 
 class TravelAllowanceAdapter : public CalculatorAdapter
 {
@@ -54,20 +39,11 @@ public:
                 {"Method", {"Accurate record kept"}, benefitchoices::yesNoRule(), 0},
                 {"IncludeFuel", {"Include Fuel Costs"}, benefitchoices::yesNoRule(), 1},
                 {"IncludeMaintenance", {"Include Maintenance Costs"}, benefitchoices::yesNoRule(), 1},
-                {"VehicleValue", {"Original value of vehicle"}, amount},
-                {"Allowance", {"Allowance received"}, amount},
-                {"CloseKm", {"Close km reading"}, amount},
-                {"OpenKm", {"Open km reading"}, amount},
-                {"BusinessKm", {"Business km"}, amount},
-                {"FuelOil", {"Fuel/Oil"}, amount},
-                {"Repairs", {"Repairs/Miantenance", "Repairs/Maintenance"}, amount},
-                {"Insurance", {"Insurance/Licence"}, amount},
-                {"OtherCosts", {"Other expenses"}, amount},
-                {"WearTear", {"Wear and tear"}, amount},
-                {"Lease", {"Lease payments"}, amount},
-                {"StartDate", {"Start Date"}, checkcolumns::date(), taxrules::TaxYearStart},
-                {"EndDate", {"End Date"}, checkcolumns::date(), taxrules::TaxYearEnd},
             };
+            // The window's caption misspells the repairs field.
+            travelrecord::appendAmounts(c, amount, {"Repairs/Miantenance", "Repairs/Maintenance"});
+            c.push_back({"StartDate", {"Start Date"}, checkcolumns::date(), taxrules::TaxYearStart});
+            c.push_back({"EndDate", {"End Date"}, checkcolumns::date(), taxrules::TaxYearEnd});
             return c;
         }();
         return columns;
@@ -87,36 +63,15 @@ public:
     {
         const int start = static_cast<int>(in[Start]);
         const int end = static_cast<int>(in[End]);
-        if (start < taxrules::TaxYearStart || start > taxrules::TaxYearEnd) {
-            *refusal = datemessages::startDateOutOfRange().toStdString();
+        if (!checkcolumns::acceptYearPeriod(start, end, refusal))
             return false;
-        }
-        if (end < start || end > taxrules::TaxYearEnd) {
-            *refusal = datemessages::endDateOutOfRange(taxrules::dayNumberText(start)).toStdString();
+        if (!travelrecord::acceptOnePayment(in + RecordAmounts, refusal))
             return false;
-        }
-        // The window takes only one of the two; which one it kept would
-        // depend on the order they were typed in.
-        if (in[WearTear] > 0 && in[Lease] > 0) {
-            *refusal = singlePaymentText();
-            return false;
-        }
         m_module.ResetSessionData();
         m_module.IncludeFuel = static_cast<qint16>(in[IncludeFuel]);
         m_module.IncludeMaintenance = static_cast<qint16>(in[IncludeMaintenance]);
         taxrules::TravelRecord &record = m_module.TravelInput[kRecord];
-        record.Method = static_cast<qint16>(in[Method]);
-        record.VehicleValue = in[VehicleValue];
-        record.Allowance = in[Allowance];
-        record.CloseKm = in[CloseKm];
-        record.OpenKm = in[OpenKm];
-        record.BusinessKm = in[BusinessKm];
-        record.FuelOil = in[FuelOil];
-        record.Repairs = in[Repairs];
-        record.Insurance = in[Insurance];
-        record.OtherCosts = in[OtherCosts];
-        record.WearTear = in[WearTear];
-        record.Lease = in[Lease];
+        travelrecord::fill(record, in[Method], in + RecordAmounts);
 
         const TravelAllowanceOutcome outcome = calculateTravelAllowance(m_module, start, end);
         for (std::size_t i = 0; i < outputs().size(); ++i)
