@@ -1,6 +1,7 @@
 #include "SettingsAccess.h"
 
 #include "MessageService.h"
+#include "NumberEdit.h"
 #include "SettingsStore.h"
 
 #include <QDir>
@@ -126,4 +127,13 @@ bool WindowSettings::saveOrReport(MessageService &messages)
     m_matchesStore = true;
     m_typed.clear();
     return true;
+}
+
+void followSettingsField(NumberEdit *edit, WindowSettings *settings, WindowSettings::Field field, QObject *context)
+{
+    QObject::connect(
+        edit, &NumberEdit::valueChanged, context, [settings, field](double v) { settings->set(field, v); });
+    // textEdited comes from the user only, also when the typed number equals
+    // the one shown.
+    QObject::connect(edit, &QLineEdit::textEdited, context, [settings, field] { settings->markTyped(field); });
 }

@@ -8,6 +8,8 @@
 #include <vector>
 
 class MessageService;
+class NumberEdit;
+class QObject;
 
 // What a window calls to read or save its settings. A failure is shown as a
 // message naming the file, what is wrong with it and what to do, and the
@@ -58,6 +60,11 @@ private:
     bool m_matchesStore = false;
     std::vector<Field> m_typed;
 };
+
+// Keeps a Setup panel field and the window's settings in step: the field's
+// value follows into the copy, and typing in it marks the field as typed.
+// The connections live as long as context.
+void followSettingsField(NumberEdit *edit, WindowSettings *settings, WindowSettings::Field field, QObject *context);
 
 // The messages' texts, for the tests to hold them to.
 QString settingsLoadFailedText(const QString &path, const StoreFailure &failure);

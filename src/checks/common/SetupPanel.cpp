@@ -65,13 +65,8 @@ void SetupPanel::keepInStep(WindowSettings *settings)
         {numUIFLimit, &SettingsValues::UIFMonthlyLimit},
         {numSkillPercent, &SettingsValues::SkillsLevyPercent},
     };
-    for (const auto &[edit, field] : fields) {
-        connect(
-            edit, &NumberEdit::valueChanged, this, [settings, field = field](double v) { settings->set(field, v); });
-        // textEdited comes from the user only, also when the typed number
-        // equals the one shown.
-        connect(edit, &QLineEdit::textEdited, this, [settings, field = field] { settings->markTyped(field); });
-    }
+    for (const auto &[edit, field] : fields)
+        followSettingsField(edit, settings, field, this);
 }
 
 void SetupPanel::showSettings(const SettingsValues &settings)

@@ -106,13 +106,8 @@ void PackageSetupPanel::keepInStep(WindowSettings *settings)
         {numProvContPerc, &SettingsValues::EmployeeProvidentPercent},
         {numCCProvContPerc, &SettingsValues::EmployerProvidentPercent},
     };
-    for (const auto &[edit, field] : fields) {
-        connect(
-            edit, &NumberEdit::valueChanged, this, [settings, field = field](double v) { settings->set(field, v); });
-        // textEdited comes from the user only, also when the typed number
-        // equals the one shown.
-        connect(edit, &QLineEdit::textEdited, this, [settings, field = field] { settings->markTyped(field); });
-    }
+    for (const auto &[edit, field] : fields)
+        followSettingsField(edit, settings, field, this);
 }
 
 SettingsValues PackageSetupPanel::settings() const
