@@ -1,7 +1,7 @@
 #include "BatchTestSupport.h"
 
 #include "Module1.h"
-#include "NumberFormat.h"
+#include "ShownFigure.h"
 #include "PackageCalculation.h"
 
 #include <QString>
