@@ -2,12 +2,16 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace figures {
 namespace {
 
 constexpr double kLargestShown = 1e15;
+// Units of the last decimal are counted in 64 bits.
+constexpr double kLargestUnits = 1.8e19;
 constexpr std::uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
 
 // A magnitude in units of the last decimal, split into the whole units and
@@ -18,6 +22,7 @@ struct Units
     std::uint64_t whole = 0;
     bool anyRest = false; // something is left below the last decimal
     bool restAtLeastHalf = false; // at least half a unit is left
+    double restFraction = 0; // what is left, as a fraction of a unit (to within a rounding)
 };
 
 Units unitsOf(double magnitude, int decimals)
@@ -35,25 +40,72 @@ Units unitsOf(double magnitude, int decimals)
     Units units;
     if (shift <= 0) {
         units.whole = static_cast<std::uint64_t>(scaled << -shift);
-    } else if (shift >= 120) {
-        // Far below the last decimal: less than half a unit, but not nothing.
-        units.anyRest = mantissa != 0;
-    } else {
+    } else if (shift < 120) {
         const unsigned __int128 whole = scaled >> shift;
         const unsigned __int128 rest = scaled - (whole << shift);
         units.whole = static_cast<std::uint64_t>(whole);
         units.anyRest = rest != 0;
         units.restAtLeastHalf = rest >= (static_cast<unsigned __int128>(1) << (shift - 1));
+        units.restFraction = std::ldexp(static_cast<double>(rest), -shift);
+    } else {
+        // Far below the last decimal: less than half a unit, but not nothing.
+        units.anyRest = mantissa != 0;
+        units.restFraction = std::ldexp(static_cast<double>(mantissa), exponent) * kPowersOfTen[decimals];
     }
     return units;
 }
 
-std::uint64_t cutUnits(const Units &units, Cut cut, bool negative)
+// The figure as a spreadsheet shows it: the value to 15 significant digits
+// (as its cells hold it), then rounded half away from zero to the decimals,
+// so 105.005, held as 105.00499999999999545, shows 105.01.
+std::uint64_t fifteenDigitUnits(double magnitude, int decimals)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.14e", magnitude);
+    // "d.dddddddddddddde±XX": fifteen digits, then the power of ten of the first.
+    char digits[15];
+    digits[0] = text[0];
+    std::memcpy(digits + 1, text + 2, 14);
+    const int exponent = std::atoi(text + 17);
+    const int kept = exponent + 1 + decimals; // digits left of the rounding place
+    if (kept < 0)
+        return 0;
+    std::uint64_t units = 0;
+    for (int i = 0; i < kept && i < 15; ++i)
+        units = units * 10 + static_cast<std::uint64_t>(digits[i] - '0');
+    for (int i = 15; i < kept; ++i)
+        units *= 10;
+    if (kept < 15 && digits[kept] >= '5')
+        ++units;
+    return units;
+}
+
+std::uint64_t nearestUnits(double magnitude, int decimals)
+{
+    const Units exact = unitsOf(magnitude, decimals);
+    // Cutting to 15 digits moves the value by less than magnitude * 1e-14 /
+    // 2; only a value that close to a half unit can round otherwise than its
+    // exact binary value does. Everything else, nearly every figure, is
+    // settled here in integers.
+    const double unitsSize = magnitude * static_cast<double>(kPowersOfTen[decimals]);
+    if (std::fabs(exact.restFraction - 0.5) > unitsSize * 1e-14 + 1e-300)
+        return exact.whole + (exact.restAtLeastHalf ? 1 : 0);
+    return fifteenDigitUnits(magnitude, decimals);
+}
+
+std::uint64_t cutUnits(double magnitude, int decimals, Cut cut, bool negative)
 {
     if (cut == Cut::Nearest)
-        return units.whole + (units.restAtLeastHalf ? 1 : 0);
+        return nearestUnits(magnitude, decimals);
+    const Units units = unitsOf(magnitude, decimals);
     // Rounding a negative figure down takes it away from zero.
     return units.whole + (negative && units.anyRest ? 1 : 0);
+}
+
+bool showable(double value, int decimals)
+{
+    return std::isfinite(value) && std::fabs(value) < kLargestShown && decimals >= 0 && decimals <= 6
+        && std::fabs(value) * static_cast<double>(kPowersOfTen[decimals]) < kLargestUnits;
 }
 
 char *writeWhole(std::uint64_t number, Grouping grouping, char *out)
@@ -80,10 +132,10 @@ char *writeWhole(std::uint64_t number, Grouping grouping, char *out)
 std::size_t writeFigure(double value, FigureFormat format, char *out)
 {
     const int decimals = format.decimals;
-    if (!std::isfinite(value) || std::fabs(value) >= kLargestShown || decimals < 0 || decimals > 6)
+    if (!showable(value, decimals))
         return 0;
     const bool negative = std::signbit(value);
-    const std::uint64_t units = cutUnits(unitsOf(std::fabs(value), decimals), format.cut, negative);
+    const std::uint64_t units = cutUnits(std::fabs(value), decimals, format.cut, negative);
     const std::uint64_t scale = kPowersOfTen[decimals];
     char *p = out;
     if (negative && units != 0)
@@ -103,10 +155,10 @@ std::size_t writeFigure(double value, FigureFormat format, char *out)
 
 double shownValue(double value, FigureFormat format)
 {
-    if (!std::isfinite(value) || std::fabs(value) >= kLargestShown || format.decimals < 0 || format.decimals > 6)
+    if (!showable(value, format.decimals))
         return value;
     const bool negative = std::signbit(value);
-    const std::uint64_t units = cutUnits(unitsOf(std::fabs(value), format.decimals), format.cut, negative);
+    const std::uint64_t units = cutUnits(std::fabs(value), format.decimals, format.cut, negative);
     // Units below 2^53 and a power of ten are exact, so one division gives the
     // double nearest the shown decimal, as reading its text back would.
     const double magnitude = static_cast<double>(units) / static_cast<double>(kPowersOfTen[format.decimals]);

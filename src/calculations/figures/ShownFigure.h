@@ -36,7 +36,11 @@ struct FigureFormat
 constexpr std::size_t FigureTextCapacity = 40;
 
 // Writes the text of value into out (at most FigureTextCapacity characters,
-// no terminator) and returns its length. A minus appears only when the figure
+// no terminator) and returns its length. Rounded to the nearest, a figure is
+// the value as a spreadsheet shows it (to 15 significant digits) rounded half
+// away from zero, so 105.005, held as the double 105.00499999999999545,
+// shows 105.01 as it does in a spreadsheet and on a calculator. Rounded down
+// it is the exact value cut, as the rules that say so mean. A minus appears only when the figure
 // shown is not zero. A value that is not finite, or 1e15 or more in size,
 // gives no text at all: a figure never shows as "inf" or "nan". Allocates
 // nothing, so a batch row costs no more than the arithmetic.
