@@ -40,7 +40,7 @@ TEST(ReportTemplateTest, ShowsEachValueInItsFormatAndAlwaysEscaped)
         const char *shown;
     } cases[] = {
         {1234567.891, "{{F|money}}", "1 234 567.89"},
-        {2.675, "{{F|money}}", "2.67"}, // the stored double is just below 2.675
+        {2.675, "{{F|money}}", "2.68"}, // just below 2.675 as a double, a half cent as shown
         {0.0, "{{F|money}}", "0.00"},
         {-5400.0, "{{F|money}}", "-5 400.00"},
         {40, "{{F|int}}", "40"},
