@@ -58,7 +58,7 @@ public:
     bool calculate(const double *in, const SettingsValues &, double *out, std::string *refusal) override
     {
         if (!travelrecord::acceptOnePayment(in + RecordAmounts, refusal))
-            return false;
+            return refuseFor(RecordAmounts + travelrecord::Lease);
         m_module.ResetSessionData();
         m_module.PresentTaxableIncome = in[PresentIncome];
         m_module.ComparisonCarValue = in[CarValue];
@@ -70,7 +70,7 @@ public:
         if (!calculateCarComparison(m_module, r)) {
             // The window then leaves every result as it was.
             *refusal = "no present taxable income: nothing is calculated";
-            return false;
+            return refuseFor(PresentIncome);
         }
         // The window shows each amount rounded down to whole rand.
         const double shown[]
