@@ -5,13 +5,15 @@
 #include <QCryptographicHash>
 
 // Streams that pass bytes through and keep their SHA-256 and count, so the
-// record of a run can name exactly the files it read and wrote.
+// record of a run can name exactly the files it read and wrote. The hash
+// costs as much as the rest of a run, so it is only taken when asked for.
 class HashingSource : public ByteSource
 {
 public:
-    explicit HashingSource(ByteSource &source)
+    HashingSource(ByteSource &source, bool hashing)
         : m_source(source)
         , m_hash(QCryptographicHash::Sha256)
+        , m_hashing(hashing)
     { }
     std::ptrdiff_t read(char *buffer, std::size_t capacity) override;
     std::string failure() const override { return m_source.failure(); }
@@ -22,15 +24,17 @@ public:
 private:
     ByteSource &m_source;
     QCryptographicHash m_hash;
+    bool m_hashing;
     long long m_bytes = 0;
 };
 
 class HashingSink : public ByteSink
 {
 public:
-    explicit HashingSink(ByteSink &sink)
+    HashingSink(ByteSink &sink, bool hashing)
         : m_sink(sink)
         , m_hash(QCryptographicHash::Sha256)
+        , m_hashing(hashing)
     { }
     bool write(std::string_view data) override;
     std::string failure() const override { return m_sink.failure(); }
@@ -41,5 +45,6 @@ public:
 private:
     ByteSink &m_sink;
     QCryptographicHash m_hash;
+    bool m_hashing;
     long long m_bytes = 0;
 };

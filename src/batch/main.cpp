@@ -269,7 +269,8 @@ int main(int argc, char **argv)
     catchStopSignals();
 
     FdSource fileSource(inputFd);
-    HashingSource source(fileSource);
+    const bool recording = !command.provenancePath.empty();
+    HashingSource source(fileSource, recording);
     BatchOptions options;
     options.separator = command.separator;
     options.escapeFormulas = !command.rawText;
@@ -292,7 +293,7 @@ int main(int argc, char **argv)
     }
 
     FdSink fileSink(toFile ? outputFile.fd() : STDOUT_FILENO);
-    HashingSink sink(fileSink);
+    HashingSink sink(fileSink, recording);
     CsvWriter writer(sink);
     ProgressLine progress(stderr);
     BatchRun::Progress onProgress;
@@ -329,8 +330,7 @@ int main(int argc, char **argv)
         record.version = KR_PROGRAM_VERSION;
         record.calculator = calculator->name();
         record.ended = recordTimeNow();
-        record.input = {inputName, source.sha256(), source.bytes(),
-            result.rows + result.skippedRows};
+        record.input = {inputName, source.sha256(), source.bytes(), result.rows + result.skippedRows};
         record.output = {outputName, sink.sha256(), sink.bytes(), result.rowsWritten};
         for (std::size_t i = 0; i < calculator->inputs().size(); ++i) {
             const InputColumn &input = calculator->inputs()[i];
