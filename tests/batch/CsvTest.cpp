@@ -154,7 +154,8 @@ TEST(CsvReader, FindsTheSeparatorFromTheHeaderRow)
 
 TEST(CsvReader, RemembersAByteOrderMark)
 {
-    StringSource marked("\xEF\xBB\xBF" "a\n");
+    StringSource marked("\xEF\xBB\xBF"
+                        "a\n");
     CsvReader withMark(marked);
     ASSERT_EQ(withMark.next(), CsvReader::Status::Record);
     EXPECT_TRUE(withMark.hadByteOrderMark());
