@@ -29,6 +29,22 @@ std::string joinedNames()
     return text;
 }
 
+bool separatorNamed(const std::string &name, char *separator)
+{
+    const struct
+    {
+        const char *name;
+        char separator;
+    } kNames[] = {{"comma", ','}, {",", ','}, {"semicolon", ';'}, {";", ';'}, {"tab", '\t'}, {"\t", '\t'}};
+    for (const auto &known : kNames) {
+        if (name == known.name) {
+            *separator = known.separator;
+            return true;
+        }
+    }
+    return false;
+}
+
 // Takes the value of an option given as "-o FILE", "--output FILE" or
 // "--output=FILE".
 bool optionValue(const std::vector<std::string> &arguments, std::size_t *i, const char *shortName, const char *longName,
@@ -42,14 +58,16 @@ bool optionValue(const std::vector<std::string> &arguments, std::size_t *i, cons
         *matched = true;
     } else if (argument == shortName || argument == longForm) {
         if (*i + 1 >= arguments.size()) {
-            *error = "the option " + argument + " needs a file name";
+            *error = "the option " + argument
+                + (std::string(longName) == "separator" ? " needs a separator" : " needs a file name");
             return false;
         }
         *value = arguments[++*i];
         *matched = true;
     }
     if (*matched && value->empty()) {
-        *error = "the option " + argument + " needs a file name";
+        *error = "the option " + argument
+            + (std::string(longName) == "separator" ? " needs a separator" : " needs a file name");
         return false;
     }
     return true;
@@ -72,6 +90,18 @@ bool parseBatchCommand(const std::vector<std::string> &arguments, BatchCommand *
             return false;
         if (matched)
             continue;
+        if (!optionValue(arguments, &i, "--provenance", "provenance", &command->provenancePath, &matched, error))
+            return false;
+        if (matched)
+            continue;
+        std::string separator;
+        if (!optionValue(arguments, &i, "--separator", "separator", &separator, &matched, error))
+            return false;
+        if (matched) {
+            if (!separatorNamed(separator, &command->separator))
+                return *error = "unknown separator \"" + separator + "\"; choose comma, semicolon or tab", false;
+            continue;
+        }
         if (argument == "-h" || argument == "--help") {
             command->action = BatchCommand::Help;
             return true;
@@ -80,6 +110,8 @@ bool parseBatchCommand(const std::vector<std::string> &arguments, BatchCommand *
             columns = true;
         else if (argument == "-q" || argument == "--quiet")
             command->quiet = true;
+        else if (argument == "--raw-text")
+            command->rawText = true;
         else if (argument.size() > 1 && argument[0] == '-')
             return *error = "unknown option " + argument, false;
         else
@@ -109,6 +141,7 @@ bool parseBatchCommand(const std::vector<std::string> &arguments, BatchCommand *
 std::string batchUsageText()
 {
     return "Usage: kr2004-batch CALCULATOR INPUT.csv [-o OUTPUT.csv] [-s Settings.mdb] [-q]\n"
+           "                    [--separator comma|semicolon|tab] [--raw-text] [--provenance FILE]\n"
            "       kr2004-batch --columns CALCULATOR\n"
            "\n"
            "Runs a calculator over every row of a CSV file, with the same rules and\n"
@@ -120,15 +153,21 @@ std::string batchUsageText()
         + "\n"
           "INPUT.csv   a header row naming the inputs (value names or window captions,\n"
           "            any case), then one row per calculation; \"-\" reads standard input\n"
-          "-o FILE     write to FILE instead of standard output (\"-\": standard output)\n"
+          "-o FILE     write to FILE instead of standard output (\"-\": standard output);\n"
+          "            FILE is replaced only when the run ends\n"
           "-s FILE     the settings store to read (never written); by default the\n"
           "            program's own Settings.mdb\n"
-          "-q          no progress line and no summary on standard error\n"
+          "-q          nothing on standard error but an error that stops the run\n"
+          "--separator the file's separator; by default the one its header row uses\n"
+          "--raw-text  write text cells as they are, even those a spreadsheet would\n"
+          "            take for a formula (by default they get a leading ')\n"
+          "--provenance FILE  write a JSON record of the run to FILE\n"
           "--columns   list a calculator's input and result columns\n"
           "\n"
           "Exit status: 0 every row calculated, 1 some rows have an error,\n"
           "2 bad command line or a file that cannot be read or written,\n"
-          "130 stopped by Ctrl+C (the output holds the rows done).\n";
+          "130, 143, 129 stopped by Ctrl+C, SIGTERM, SIGHUP (the output holds the\n"
+          "rows done).\n";
 }
 
 std::string batchColumnsText(const CalculatorAdapter &calculator)

@@ -7,6 +7,7 @@
 
 // The command line of kr2004-batch:
 //   kr2004-batch CALCULATOR INPUT.csv [-o OUTPUT.csv] [-s Settings.mdb] [-q]
+//                [--separator comma|semicolon|tab] [--raw-text] [--provenance FILE]
 //   kr2004-batch --columns CALCULATOR
 //   kr2004-batch --help
 struct BatchCommand
@@ -17,7 +18,10 @@ struct BatchCommand
     std::string inputPath; // "-" reads standard input
     std::string outputPath; // empty or "-" writes standard output
     std::string settingsPath; // empty takes Settings.mdb beside the program
-    bool quiet = false; // no progress line and no summary
+    bool quiet = false; // nothing on standard error but what stops the run
+    char separator = 0; // 0: found from the header row
+    bool rawText = false; // text cells written as they are, formulas too
+    std::string provenancePath; // where the record of the run goes, or empty
 };
 
 // False, with *error, for a command line that cannot be run.

@@ -1,6 +1,9 @@
 #include "BatchRun.h"
 
 #include "ShownFigure.h"
+#include "SpreadsheetText.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -13,11 +16,21 @@ bool isBlank(std::string_view text)
     return true;
 }
 
+bool allBlank(const std::vector<std::string_view> &fields)
+{
+    for (const std::string_view field : fields) {
+        if (!isBlank(field))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
-BatchRun::BatchRun(CalculatorAdapter &calculator, ByteSource &input)
+BatchRun::BatchRun(CalculatorAdapter &calculator, ByteSource &input, const BatchOptions &options)
     : m_calculator(calculator)
-    , m_reader(input)
+    , m_options(options)
+    , m_reader(input, std::size_t(1) << 20, std::size_t(64) << 20, options.separator)
     , m_inputs(calculator.inputs().size())
     , m_results(calculator.outputs().size())
 { }
@@ -40,14 +53,20 @@ bool BatchRun::readHeader(const volatile std::sig_atomic_t *stop)
         m_error = "the file is empty; its first row must name the columns";
         return false;
     }
-    return m_columns.map(m_reader.fields(), m_calculator.inputs(), m_calculator.name(), &m_error);
+    // A comma that is not the separator may be a decimal comma.
+    m_decimalMark = m_reader.separator() == ',' ? DecimalMark::Point : DecimalMark::PointOrComma;
+    return m_columns.map(
+        m_reader.fields(), m_calculator.inputs(), m_calculator.outputs(), m_calculator.name(), &m_error);
 }
 
 BatchResult BatchRun::run(CsvWriter &output, const volatile std::sig_atomic_t *stop, const Progress &progress)
 {
     BatchResult result;
+    // A spreadsheet reads the file as UTF-8 only when it starts with the mark.
+    if (m_reader.hadByteOrderMark())
+        output.prefix("\xEF\xBB\xBF");
     for (const std::string &header : m_columns.headers)
-        output.field(header);
+        writeText(output, header);
     for (const OutputColumn &column : m_calculator.outputs())
         output.field(column.valueName);
     output.field("error");
@@ -70,6 +89,11 @@ BatchResult BatchRun::run(CsvWriter &output, const volatile std::sig_atomic_t *s
             break;
         }
         const std::vector<std::string_view> &fields = m_reader.fields();
+        // A spreadsheet's empty line (",,,,") is no row to calculate.
+        if (m_reader.recordProblem().empty() && allBlank(fields)) {
+            ++result.skippedRows;
+            continue;
+        }
         const bool calculated = calculateRow(fields);
         writeRow(output, fields, calculated);
         ++result.rows;
@@ -79,8 +103,10 @@ BatchResult BatchRun::run(CsvWriter &output, const volatile std::sig_atomic_t *s
             progress(result.rows);
     }
     m_reader.setBeforeRead({});
-    if (!output.flush() && result.fileError.empty())
-        result.fileError = "the output could not be written: " + output.failure();
+    if (!output.flush())
+        result.outputError = output.failure();
+    // Less the header row.
+    result.rowsWritten = std::max(0LL, output.recordsWritten() - 1);
     return result;
 }
 
@@ -89,11 +115,13 @@ bool BatchRun::calculateRow(const std::vector<std::string_view> &fields)
     m_rowError.clear();
     if (!m_reader.recordProblem().empty()) {
         m_rowError = m_reader.recordProblem();
+        placeRowError({});
         return false;
     }
     if (fields.size() != m_columns.headers.size()) {
         m_rowError = "the row has " + std::to_string(fields.size()) + " fields, the header "
             + std::to_string(m_columns.headers.size());
+        placeRowError({});
         return false;
     }
     const std::vector<InputColumn> &inputs = m_calculator.inputs();
@@ -104,16 +132,17 @@ bool BatchRun::calculateRow(const std::vector<std::string_view> &fields)
         const std::string_view cell = column >= 0 ? fields[static_cast<std::size_t>(column)] : std::string_view();
         double value = input.defaultValue;
         if (!isBlank(cell)) {
-            const CellProblem problem = readCell(cell, input.rule, &value);
+            const CellProblem problem = readCell(cell, input.rule, &value, m_decimalMark);
             if (problem != CellProblem::None) {
-                m_rowError
-                    = cellProblemText(problem, m_columns.headers[static_cast<std::size_t>(column)], cell, input.rule);
+                m_rowError = "line " + std::to_string(m_reader.line()) + ", "
+                    + cellProblemText(problem, m_columns.nameOfInput(i, inputs), cell, input.rule);
                 return false;
             }
         } else if (input.setting) {
             if (!m_stored.available) {
-                m_rowError = std::string(input.valueName) + " is not given and the settings could not be read from "
-                    + m_stored.path + ": " + m_stored.failure;
+                m_rowError = "the value is not given and the settings could not be read from " + m_stored.path + ": "
+                    + m_stored.failure;
+                placeRowError(m_columns.nameOfInput(i, inputs));
                 return false;
             }
             value = m_stored.values.*input.setting;
@@ -122,14 +151,31 @@ bool BatchRun::calculateRow(const std::vector<std::string_view> &fields)
         if (input.setting)
             m_settings.*input.setting = value;
     }
-    return m_calculator.calculate(m_inputs.data(), m_settings, m_results.data(), &m_rowError);
+    int refusedInput = -1;
+    if (m_calculator.calculateRow(m_inputs.data(), m_settings, m_results.data(), &m_rowError, &refusedInput))
+        return true;
+    placeRowError(
+        refusedInput >= 0 ? m_columns.nameOfInput(static_cast<std::size_t>(refusedInput), inputs) : std::string());
+    return false;
+}
+
+void BatchRun::placeRowError(const std::string &column)
+{
+    std::string place = "line " + std::to_string(m_reader.line());
+    place += column.empty() ? ": " : ", " + column + ": ";
+    m_rowError.insert(0, place);
+}
+
+void BatchRun::writeText(CsvWriter &output, std::string_view text)
+{
+    output.field(m_options.escapeFormulas ? spreadsheettext::safeText(text, &m_escaped) : text);
 }
 
 void BatchRun::writeRow(CsvWriter &output, const std::vector<std::string_view> &fields, bool calculated)
 {
     const std::size_t columnCount = m_columns.headers.size();
     for (std::size_t c = 0; c < columnCount; ++c)
-        output.field(c < fields.size() ? fields[c] : std::string_view());
+        writeText(output, c < fields.size() ? fields[c] : std::string_view());
     const std::vector<OutputColumn> &outputs = m_calculator.outputs();
     char text[figures::FigureTextCapacity];
     for (std::size_t o = 0; o < outputs.size(); ++o) {
@@ -141,11 +187,11 @@ void BatchRun::writeRow(CsvWriter &output, const std::vector<std::string_view> &
 }
 
 BatchResult runBatchOnText(CalculatorAdapter &calculator, std::string_view input, std::string *output,
-    const StoredSettings &settings, std::size_t readChunk)
+    const StoredSettings &settings, std::size_t readChunk, const BatchOptions &options)
 {
     StringSource source(input, readChunk);
     StringSink sink;
-    BatchRun run(calculator, source);
+    BatchRun run(calculator, source, options);
     BatchResult result;
     if (!run.readHeader()) {
         result.fileError = run.error();

@@ -53,6 +53,28 @@ public:
     // the window's message for input it refuses in *refusal.
     virtual bool calculate(const double *inputs, const SettingsValues &settings, double *results, std::string *refusal)
         = 0;
+
+    // calculate(), and after a refusal the input it is about (an index into
+    // inputs()) in *refusedInput, or -1 when it is about the row as a whole.
+    bool calculateRow(
+        const double *inputs, const SettingsValues &settings, double *results, std::string *refusal, int *refusedInput)
+    {
+        m_refusedInput = -1;
+        const bool calculated = calculate(inputs, settings, results, refusal);
+        *refusedInput = m_refusedInput;
+        return calculated;
+    }
+
+protected:
+    // Names the input a refusal of calculate() is about; returns false.
+    bool refuseFor(int input)
+    {
+        m_refusedInput = input;
+        return false;
+    }
+
+private:
+    int m_refusedInput = -1;
 };
 
 // The calculators the batch runs, by their command-line names.

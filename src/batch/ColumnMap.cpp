@@ -1,5 +1,7 @@
 #include "ColumnMap.h"
 
+#include "ColumnNames.h"
+
 #include <cstring>
 
 namespace {
@@ -29,6 +31,31 @@ bool namesInput(std::string_view header, const InputColumn &input)
     return false;
 }
 
+// The input names a header seems meant for, for "did you mean ...?".
+std::string meantNames(std::string_view header, const std::vector<InputColumn> &inputs)
+{
+    std::string names;
+    for (const InputColumn &input : inputs) {
+        bool meant = columnnames::looksMisspelt(header, input.valueName);
+        for (const char *caption : input.captions)
+            meant = meant || columnnames::looksMisspelt(header, caption);
+        if (meant)
+            names += (names.empty() ? "" : " or ") + std::string(input.valueName);
+    }
+    return names;
+}
+
+bool namesResult(std::string_view header, const std::vector<OutputColumn> &outputs)
+{
+    if (namesColumn(header, "error"))
+        return true;
+    for (const OutputColumn &output : outputs) {
+        if (namesColumn(header, output.valueName))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool namesColumn(std::string_view header, const char *name)
@@ -45,7 +72,7 @@ bool namesColumn(std::string_view header, const char *name)
 }
 
 bool ColumnMap::map(const std::vector<std::string_view> &header, const std::vector<InputColumn> &inputs,
-    const char *calculatorName, std::string *error)
+    const std::vector<OutputColumn> &outputs, const char *calculatorName, std::string *error)
 {
     columnOfInput.assign(inputs.size(), -1);
     headers.assign(header.begin(), header.end());
@@ -63,8 +90,21 @@ bool ColumnMap::map(const std::vector<std::string_view> &header, const std::vect
             }
             columnOfInput[input] = static_cast<int>(column);
         }
-        if (!named)
-            otherColumns.push_back(static_cast<int>(column));
+        if (named)
+            continue;
+        // A misspelt input would be copied and every row calculated without it.
+        const std::string meant = meantNames(header[column], inputs);
+        if (!meant.empty()) {
+            *error = "the column \"" + headers[column] + "\" is no input of " + calculatorName + "; did you mean "
+                + meant + "? (rename the column, or see kr2004-batch --columns " + calculatorName + ")";
+            return false;
+        }
+        if (namesResult(header[column], outputs)) {
+            *error = "the column \"" + headers[column] + "\" has the name of a result column of " + calculatorName
+                + "; rename it";
+            return false;
+        }
+        otherColumns.push_back(static_cast<int>(column));
     }
     if (otherColumns.size() == header.size()) {
         *error = std::string("no column of the header names an input of ") + calculatorName + " (such as "
@@ -72,6 +112,16 @@ bool ColumnMap::map(const std::vector<std::string_view> &header, const std::vect
         return false;
     }
     return true;
+}
+
+std::string ColumnMap::nameOfInput(std::size_t input, const std::vector<InputColumn> &inputs) const
+{
+    const int column = columnOfInput[input];
+    if (column >= 0)
+        return std::string(trimmed(headers[static_cast<std::size_t>(column)]));
+    if (!inputs[input].captions.empty())
+        return inputs[input].captions.front();
+    return inputs[input].valueName;
 }
 
 std::vector<std::string> ColumnMap::settingsNotGiven(const std::vector<InputColumn> &inputs) const

@@ -3,11 +3,71 @@
 #include <algorithm>
 #include <cstring>
 
-CsvReader::CsvReader(ByteSource &source, std::size_t bufferSize, std::size_t longestRecord)
+CsvReader::CsvReader(ByteSource &source, std::size_t bufferSize, std::size_t longestRecord, char separator)
     : m_source(source)
     , m_buffer(std::max<std::size_t>(bufferSize, 16))
     , m_longestRecord(std::max(longestRecord, m_buffer.size()))
-{ }
+    , m_separator(separator)
+{
+    setStops();
+}
+
+void CsvReader::setStops()
+{
+    std::fill(std::begin(m_stops), std::end(m_stops), false);
+    m_stops[static_cast<unsigned char>(m_separator)] = true;
+    m_stops[static_cast<unsigned char>('\n')] = true;
+    m_stops[static_cast<unsigned char>('\r')] = true;
+}
+
+bool CsvReader::firstLineBuffered() const
+{
+    bool quoted = false;
+    for (std::size_t i = m_begin; i < m_end; ++i) {
+        const char c = m_buffer[i];
+        if (c == '"')
+            quoted = !quoted;
+        else if (!quoted && (c == '\n' || c == '\r'))
+            return true;
+    }
+    return m_atEndOfData;
+}
+
+void CsvReader::chooseSeparator()
+{
+    // Spreadsheets write a semicolon or a tab where the decimal mark is a
+    // comma; the header row shows which one this file has.
+    std::size_t commas = 0;
+    std::size_t semicolons = 0;
+    std::size_t tabs = 0;
+    bool quoted = false;
+    for (std::size_t i = m_begin; i < m_end; ++i) {
+        const char c = m_buffer[i];
+        if (c == '"')
+            quoted = !quoted;
+        else if (quoted)
+            continue;
+        else if (c == '\n' || c == '\r')
+            break;
+        else if (c == ',')
+            ++commas;
+        else if (c == ';')
+            ++semicolons;
+        else if (c == '\t')
+            ++tabs;
+    }
+    m_separator = ',';
+    if (semicolons > commas && semicolons >= tabs)
+        m_separator = ';';
+    else if (tabs > commas && tabs > semicolons)
+        m_separator = '\t';
+    setStops();
+}
+
+bool CsvReader::crKnown(const char *base, std::size_t p, std::size_t size) const
+{
+    return base[p] != '\r' || p + 1 < size || m_atEndOfData;
+}
 
 void CsvReader::resetScan()
 {
@@ -34,7 +94,18 @@ CsvReader::Status CsvReader::next()
                     return status;
                 continue;
             }
-            dropByteOrderMark();
+            if (!m_byteOrderMarkChecked) {
+                m_hadByteOrderMark = dropByteOrderMark();
+                m_byteOrderMarkChecked = true;
+            }
+            if (m_separator == 0 && !firstLineBuffered()) {
+                const Status status = refill();
+                if (status != Status::Record)
+                    return status;
+                continue;
+            }
+            if (m_separator == 0)
+                chooseSeparator();
             m_atStart = false;
             resetScan();
         }
@@ -107,6 +178,17 @@ CsvReader::Status CsvReader::refill()
     return Status::Record;
 }
 
+namespace {
+
+// Where the next record starts after the line end at p: past a CRLF, an LF
+// or a lone CR.
+std::size_t lineEndAfter(const char *base, std::size_t p, std::size_t size)
+{
+    return base[p] == '\r' && p + 1 < size && base[p + 1] == '\n' ? p + 2 : p + 1;
+}
+
+} // namespace
+
 bool CsvReader::scan()
 {
     const char *base = m_buffer.data() + m_begin;
@@ -125,21 +207,22 @@ bool CsvReader::scan()
             }
             break;
         case State::Unquoted:
-            while (p < size && base[p] != ',' && base[p] != '\n')
+            while (p < size && !m_stops[static_cast<unsigned char>(base[p])])
                 ++p;
             if (p == size)
                 break;
-            if (base[p] == ',') {
+            if (base[p] == m_separator) {
                 m_marks.push_back({m_fieldStart, p, false});
                 m_state = State::FieldStart;
                 ++p;
             } else {
-                std::size_t end = p;
-                if (end > m_fieldStart && base[end - 1] == '\r')
-                    --end;
-                m_marks.push_back({m_fieldStart, end, false});
+                if (!crKnown(base, p, size)) {
+                    m_scan = p;
+                    return false;
+                }
+                m_marks.push_back({m_fieldStart, p, false});
                 ++m_lines;
-                finishRecord(p + 1);
+                finishRecord(lineEndAfter(base, p, size));
                 return true;
             }
             break;
@@ -166,17 +249,21 @@ bool CsvReader::scan()
             }
             break;
         case State::AfterQuoted:
-            if (base[p] == ',') {
+            if (base[p] == m_separator) {
                 m_marks.push_back({m_fieldStart, m_quotedEnd, m_escapedQuotes});
                 m_state = State::FieldStart;
                 ++p;
-            } else if (base[p] == '\n') {
+            } else if (base[p] == '\n' || base[p] == '\r') {
+                if (!crKnown(base, p, size)) {
+                    m_scan = p;
+                    return false;
+                }
                 m_marks.push_back({m_fieldStart, m_quotedEnd, m_escapedQuotes});
                 ++m_lines;
-                finishRecord(p + 1);
+                finishRecord(lineEndAfter(base, p, size));
                 return true;
             } else {
-                if (base[p] != '\r' && m_recordProblem.empty())
+                if (m_recordProblem.empty())
                     m_recordProblem = "the row is not valid CSV: text follows the closing quote of field "
                         + std::to_string(m_marks.size() + 1);
                 ++p;

@@ -7,11 +7,12 @@
 #include <string_view>
 #include <vector>
 
-// Reads CSV records (RFC 4180: fields in double quotes may hold commas,
-// doubled quotes and line breaks; records end in CRLF or LF) one at a time
-// from a source, in a buffer of bounded size, so a file of any length is read
-// in constant memory. Blank lines are skipped; a UTF-8 byte-order mark at the
-// start is dropped.
+// Reads CSV records (RFC 4180: fields in double quotes may hold separators,
+// doubled quotes and line breaks; records end in CRLF, LF or a lone CR) one
+// at a time from a source, in a buffer of bounded size, so a file of any
+// length is read in constant memory. Blank lines are skipped; a UTF-8
+// byte-order mark at the start is dropped and remembered. The separator is a
+// comma, a semicolon or a tab: given, or found from the first line.
 class CsvReader
 {
 public:
@@ -22,8 +23,16 @@ public:
         Failed, // the source failed or the file cannot be CSV; see failure()
     };
 
+    // Separator 0: the one of comma, semicolon and tab that the first line
+    // holds most often outside quotes (a comma when it holds none).
     explicit CsvReader(ByteSource &source, std::size_t bufferSize = std::size_t(1) << 20,
-        std::size_t longestRecord = std::size_t(64) << 20);
+        std::size_t longestRecord = std::size_t(64) << 20, char separator = ',');
+
+    // The separator in use; for separator 0, known once next() has returned
+    // the first record.
+    char separator() const { return m_separator; }
+    // True when the input began with a UTF-8 byte-order mark.
+    bool hadByteOrderMark() const { return m_hadByteOrderMark; }
 
     // Called before every read from the source, e.g. to pass on what has been
     // written so far before the reader may wait for more input.
@@ -62,6 +71,13 @@ private:
     // next() must stop, or Status::Record to go on scanning.
     Status refill();
     bool dropByteOrderMark();
+    // True once the first line is in the buffer (or the data ends first).
+    bool firstLineBuffered() const;
+    void chooseSeparator();
+    void setStops();
+    // A CR as the last byte buffered: is it a line end of its own, or the
+    // start of a CRLF? False when more data must be read to know.
+    bool crKnown(const char *base, std::size_t p, std::size_t size) const;
 
     ByteSource &m_source;
     std::vector<char> m_buffer;
@@ -72,6 +88,10 @@ private:
     bool m_atEndOfData = false;
     bool m_atStart = true;
     bool m_recordDone = false;
+    bool m_hadByteOrderMark = false;
+    bool m_byteOrderMarkChecked = false;
+    char m_separator;
+    bool m_stops[256] = {}; // the bytes that end an unquoted field
 
     // Scan position and marks, counted from m_begin, so they survive moving
     // the record to the front of the buffer.

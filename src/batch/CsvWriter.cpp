@@ -73,10 +73,18 @@ void CsvWriter::endRecord()
     m_size += 2;
     m_recordStarted = false;
     m_finished = m_size;
+    ++m_recordsFinished;
     if (m_failed)
         m_size = m_finished = 0;
     else if (m_size > m_flushAbove)
         flush();
+}
+
+void CsvWriter::prefix(std::string_view bytes)
+{
+    std::memcpy(room(bytes.size()), bytes.data(), bytes.size());
+    m_size += bytes.size();
+    m_finished = m_size;
 }
 
 bool CsvWriter::flush()
@@ -88,6 +96,8 @@ bool CsvWriter::flush()
         m_size = m_finished = 0;
         return false;
     }
+    m_recordsWritten += m_recordsFinished;
+    m_recordsFinished = 0;
     // A record begun but not ended stays for the next flush.
     std::memmove(&m_buffer[0], m_buffer.data() + m_finished, m_size - m_finished);
     m_size -= m_finished;

@@ -20,6 +20,10 @@ public:
     void plainField(std::string_view text);
     // Ends the record; passes the buffer on once it has grown past the limit.
     void endRecord();
+    // Bytes before the first record (a byte-order mark), written as they are.
+    void prefix(std::string_view bytes);
+    // The records the sink has taken so far.
+    long long recordsWritten() const { return m_recordsWritten; }
 
     // Passes every finished record on. False (and failure()) when the sink
     // refuses; nothing more is written after that.
@@ -37,5 +41,7 @@ private:
     std::size_t m_size = 0; // bytes written into m_buffer
     std::size_t m_finished = 0; // of them, the bytes of whole records
     bool m_recordStarted = false;
+    long long m_recordsFinished = 0; // ended, in the buffer
+    long long m_recordsWritten = 0;
     bool m_failed = false;
 };

@@ -45,9 +45,8 @@ bool exactValue(std::string_view text, std::size_t point, double *value)
     return true;
 }
 
-CellProblem readNumber(std::string_view text, const FieldRule &rule, double *value)
+CellProblem readPlainNumber(std::string_view text, const FieldRule &rule, double *value)
 {
-    text = trimmed(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
         negative = text.front() == '-';
@@ -91,6 +90,107 @@ CellProblem readNumber(std::string_view text, const FieldRule &rule, double *val
         return CellProblem::OutOfRange;
     *value = number;
     return CellProblem::None;
+}
+
+// The length of the blank at text[i] that may group thousands: a space, a
+// no-break space, a thin space or a narrow no-break space (UTF-8); 0 for
+// anything else.
+std::size_t groupBlankAt(std::string_view text, std::size_t i)
+{
+    if (text[i] == ' ')
+        return 1;
+    const std::string_view rest = text.substr(i);
+    if (rest.substr(0, 2) == "\xC2\xA0")
+        return 2;
+    if (rest.substr(0, 3) == "\xE2\x80\x89" || rest.substr(0, 3) == "\xE2\x80\xAF")
+        return 3;
+    return 0;
+}
+
+// Rewrites an amount as a spreadsheet or a print-out writes it ("R 1 500",
+// "12 345,50") into the plain form ("1500", "12345.50") in out.
+CellProblem plainAmount(std::string_view text, DecimalMark mark, std::string *out)
+{
+    out->clear();
+    if (!text.empty() && text.front() == 'R') {
+        text.remove_prefix(1);
+        while (!text.empty() && groupBlankAt(text, 0) > 0)
+            text.remove_prefix(groupBlankAt(text, 0));
+    }
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        out->push_back(text.front());
+        text.remove_prefix(1);
+    }
+    // The digits in groups, split at blanks and decimal marks.
+    std::string marks;
+    std::vector<std::size_t> groupLengths(1, 0);
+    std::size_t markGroup = 0;
+    bool blanks = false;
+    char firstDigit = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (isDigit(c)) {
+            if (firstDigit == 0)
+                firstDigit = c;
+            ++groupLengths.back();
+            out->push_back(c);
+            ++i;
+        } else if (c == '.' || c == ',') {
+            marks.push_back(c);
+            markGroup = groupLengths.size();
+            groupLengths.push_back(0);
+            out->push_back('.');
+            ++i;
+        } else if (const std::size_t blank = groupBlankAt(text, i)) {
+            if (!marks.empty())
+                return CellProblem::NotANumber;
+            blanks = true;
+            groupLengths.push_back(0);
+            i += blank;
+        } else {
+            return CellProblem::NotANumber;
+        }
+    }
+    for (const std::size_t length : groupLengths) {
+        if (length == 0 && (blanks || marks.size() > 1))
+            return CellProblem::NotANumber;
+    }
+    // Blanks group thousands: a lead of one to three digits, then threes.
+    const std::size_t wholeGroups = marks.empty() ? groupLengths.size() : markGroup;
+    if (blanks) {
+        if (groupLengths[0] > 3)
+            return CellProblem::NotANumber;
+        for (std::size_t g = 1; g < wholeGroups; ++g) {
+            if (groupLengths[g] != 3)
+                return CellProblem::NotANumber;
+        }
+    }
+    if (marks.size() > 1)
+        return CellProblem::Ambiguous; // "1.500,25", "1,500,000"
+    if (marks == "," && mark == DecimalMark::Point)
+        return CellProblem::Ambiguous; // a thousands comma, or a decimal comma?
+    // "1.500" or "1,500": a thousand and a half, or one and a half?
+    if (marks.size() == 1 && mark == DecimalMark::PointOrComma && !blanks && groupLengths[0] >= 1
+        && groupLengths[0] <= 3 && groupLengths[1] == 3 && firstDigit != '0')
+        return CellProblem::Ambiguous;
+    return CellProblem::None;
+}
+
+CellProblem readNumber(std::string_view text, const FieldRule &rule, double *value, DecimalMark mark)
+{
+    text = trimmed(text);
+    // A plain number is read at once; anything else, and every number with a
+    // mark that may be a decimal comma, is judged as a whole first.
+    if (mark == DecimalMark::Point) {
+        const CellProblem problem = readPlainNumber(text, rule, value);
+        if (problem != CellProblem::NotANumber)
+            return problem;
+    }
+    std::string plain;
+    const CellProblem problem = plainAmount(text, mark, &plain);
+    if (problem != CellProblem::None)
+        return problem;
+    return readPlainNumber(plain, rule, value);
 }
 
 bool readPart(std::string_view &text, std::size_t mostDigits, char stop, int *number)
@@ -160,7 +260,7 @@ bool parseDateCell(std::string_view text, int *dayNumber)
     return true;
 }
 
-CellProblem readCell(std::string_view text, const FieldRule &rule, double *value)
+CellProblem readCell(std::string_view text, const FieldRule &rule, double *value, DecimalMark mark)
 {
     if (rule.kind == FieldRule::Text) {
         *value = 0;
@@ -183,7 +283,7 @@ CellProblem readCell(std::string_view text, const FieldRule &rule, double *value
         *value = dayNumber;
         return CellProblem::None;
     }
-    return readNumber(text, rule, value);
+    return readNumber(text, rule, value, mark);
 }
 
 std::string cellProblemText(CellProblem problem, std::string_view column, std::string_view text, const FieldRule &rule)
@@ -205,6 +305,9 @@ std::string cellProblemText(CellProblem problem, std::string_view column, std::s
         return name + ": " + quotedText(text) + " is not a date as dd/mm/yyyy";
     case CellProblem::NotAChoice:
         return name + ": " + quotedText(text) + " is none of " + choiceWords(rule);
+    case CellProblem::Ambiguous:
+        return name + ": " + quotedText(text)
+            + " may be read two ways (is a mark thousands or decimals?); write the amount without thousands marks";
     }
     return {};
 }

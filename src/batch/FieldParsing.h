@@ -29,15 +29,25 @@ struct FieldRule
     const std::vector<FieldChoice> *choices = nullptr;
 };
 
-enum class CellProblem { None, NotANumber, TooManyDecimals, OutOfRange, NotADate, NotAChoice };
+enum class CellProblem { None, NotANumber, TooManyDecimals, OutOfRange, NotADate, NotAChoice, Ambiguous };
 
-// Reads a cell the way the field would take the same text typed in: a plain
-// decimal number (an optional sign, digits, an optional point and decimals;
-// blanks around it are ignored) within the field's decimals and range, or a
-// date as dd/mm/yyyy, or one of a choice's words. Decimals beyond the field's that are all zeros are
-// accepted ("5000.00" in a whole-rand field). Dates give their day number;
-// their range is the calculator's to judge, with the window's own message.
-CellProblem readCell(std::string_view text, const FieldRule &rule, double *value);
+// The decimal mark an amount cell may have: a point always; a comma too in a
+// file whose separator is a semicolon or a tab, as spreadsheets write it in
+// locales with a decimal comma.
+enum class DecimalMark { Point, PointOrComma };
+
+// Reads a cell the way the field would take the same text typed or pasted
+// in: a decimal number (an optional sign, digits, an optional decimal mark
+// and decimals; blanks around it, a leading "R" and blanks or no-break spaces
+// between groups of three digits are ignored) within the field's decimals and
+// range, or a date as dd/mm/yyyy, or one of a choice's words. Decimals beyond
+// the field's that are all zeros are accepted ("5000.00" in a whole-rand
+// field). A number whose marks could be read two ways ("1.500" where a comma
+// is the decimal mark, "1,500" where a point is) is Ambiguous. Dates give
+// their day number; their range is the calculator's to judge, with the
+// window's own message.
+CellProblem readCell(
+    std::string_view text, const FieldRule &rule, double *value, DecimalMark mark = DecimalMark::Point);
 
 // The message for a cell that cannot be read; column is the header's text.
 std::string cellProblemText(CellProblem problem, std::string_view column, std::string_view text, const FieldRule &rule);

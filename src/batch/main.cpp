@@ -4,9 +4,15 @@
 #include "BatchCommand.h"
 #include "BatchRun.h"
 #include "BatchSettings.h"
+#include "HashingStreams.h"
+#include "OutputFile.h"
 #include "ProgressLine.h"
+#include "RunRecord.h"
+#include "StoreSchemas.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <csignal>
@@ -18,46 +24,56 @@
 
 namespace {
 
-enum ExitStatus { AllCalculated = 0, SomeRowsFailed = 1, CannotRun = 2, Stopped = 130 };
+enum ExitStatus { AllCalculated = 0, SomeRowsFailed = 1, CannotRun = 2 };
 
-volatile std::sig_atomic_t g_stopRequested = 0;
+volatile std::sig_atomic_t g_stopSignal = 0;
+// The output's temporary file, for a second signal to remove.
+char g_temporaryPath[4096];
 
-void requestStop(int)
+// Ctrl+C, SIGTERM and SIGHUP ask the run to stop after the row it is on.
+// Reads are not resumed after the signal, so a wait for input ends at once.
+// A second signal ends the program the usual way, without leaving the
+// temporary output behind.
+void requestStop(int signal)
 {
-    g_stopRequested = 1;
+    if (g_stopSignal != 0) {
+        if (g_temporaryPath[0] != '\0')
+            unlink(g_temporaryPath);
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+        return;
+    }
+    g_stopSignal = signal;
 }
 
-// Ctrl+C asks the run to stop after the row it is on. Reads are not resumed
-// after the signal, so a wait for input ends at once; a second Ctrl+C ends
-// the program the usual way.
-void catchInterrupt()
+void catchStopSignals()
 {
     struct sigaction action;
     std::memset(&action, 0, sizeof action);
     action.sa_handler = requestStop;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESETHAND;
-    sigaction(SIGINT, &action, nullptr);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(signal, &action, nullptr);
+}
+
+const char *signalName(int signal)
+{
+    switch (signal) {
+    case SIGINT:
+        return "Ctrl+C";
+    case SIGTERM:
+        return "SIGTERM";
+    case SIGHUP:
+        return "SIGHUP";
+    default:
+        return "a signal";
+    }
 }
 
 int fail(const std::string &message)
 {
     std::fprintf(stderr, "kr2004-batch: %s\n", message.c_str());
     return CannotRun;
-}
-
-bool sameFile(int fd, const std::string &path)
-{
-    struct stat a;
-    struct stat b;
-    return fstat(fd, &a) == 0 && stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// The Settings.mdb the windows use: beside the program in the build folder
-// or a portable copy, in the user's data folder when installed.
-std::string defaultSettingsPath()
-{
-    return ApplicationPaths::forRunningProgram().settingsDbPath().toStdString();
 }
 
 std::string joined(const std::vector<std::string> &names)
@@ -68,39 +84,148 @@ std::string joined(const std::vector<std::string> &names)
     return text;
 }
 
+std::string counted(long long count, const char *one, const char *many)
+{
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// The settings store a run reads, and how it reads it.
+struct SettingsSource
+{
+    std::string path;
+    bool named = false; // given with -s
+    bool shipped = false; // no store saved yet: the settings a first start makes
+};
+
+SettingsSource settingsSource(const BatchCommand &command)
+{
+    if (!command.settingsPath.empty())
+        return {command.settingsPath, true, false};
+    const ApplicationPaths paths = ApplicationPaths::forRunningProgram();
+    SettingsSource source {paths.settingsDbPath().toStdString(), false, false};
+    // An installed program keeps its store in the user's data folder, made
+    // at the first start; before that the batch takes what that start would
+    // store, and makes nothing.
+    source.shipped = paths.storesInUserFolder() && !QFileInfo::exists(paths.settingsDbPath());
+    return source;
+}
+
+StoredSettings readShipped(const std::vector<InputColumn> &inputs)
+{
+    // The script installed with the program, else the copy built into it,
+    // as the program's first start does.
+    const ApplicationPaths paths = ApplicationPaths::forRunningProgram();
+    QFile shipped(paths.storeScriptPath(QStringLiteral("settings_schema.sql")));
+    if (shipped.open(QIODevice::ReadOnly))
+        return readShippedSettings(QString::fromUtf8(shipped.readAll()), shipped.fileName().toStdString(), inputs);
+    return readShippedSettings(storeschemas::settingsScript(), "the settings built into the program", inputs);
+}
+
 // Settings.mdb supplies every settings value the file does not give. A store
 // that cannot be read stops the run before any output, unless the file gives
 // every settings column and no store was named: then only rows that leave a
 // settings cell empty fail.
-bool prepareSettings(
-    const BatchCommand &command, const CalculatorAdapter &calculator, BatchRun &run, std::string *error)
+bool prepareSettings(const BatchCommand &command, const SettingsSource &source, const CalculatorAdapter &calculator,
+    BatchRun &run, std::string *error)
 {
     if (!takesSettings(calculator.inputs()))
         return true;
-    const std::string path = command.settingsPath.empty() ? defaultSettingsPath() : command.settingsPath;
-    const StoredSettings stored = readStoredSettings(path, calculator.inputs());
+    const StoredSettings stored
+        = source.shipped ? readShipped(calculator.inputs()) : readStoredSettings(source.path, calculator.inputs());
     run.setStoredSettings(stored);
-    if (stored.available)
+    if (stored.available) {
+        if (source.shipped && !command.quiet)
+            std::fprintf(stderr,
+                "kr2004-batch: note: no settings have been saved yet (%s does not exist); the settings the program "
+                "starts with are used\n",
+                source.path.c_str());
         return true;
+    }
     const std::vector<std::string> notGiven = run.columns().settingsNotGiven(calculator.inputs());
-    if (!notGiven.empty() || !command.settingsPath.empty()) {
-        *error = "the settings could not be read from " + path + ": " + stored.failure;
+    if (!notGiven.empty() || source.named) {
+        *error = "the settings could not be read from " + stored.path + ": " + stored.failure;
         if (!notGiven.empty())
             *error += "\n  (the file gives no column for " + joined(notGiven) + ")";
         return false;
     }
-    std::fprintf(stderr,
-        "kr2004-batch: note: the settings could not be read from %s: %s; rows that leave a settings cell empty "
-        "fail\n",
-        path.c_str(), stored.failure.c_str());
+    if (!command.quiet)
+        std::fprintf(stderr,
+            "kr2004-batch: note: the settings could not be read from %s: %s; rows that leave a settings cell empty "
+            "fail\n",
+            stored.path.c_str(), stored.failure.c_str());
     return true;
 }
 
-void noteOtherColumns(const BatchRun &run, const char *calculatorName)
+// The output may be none of the files the run reads: opening it would
+// destroy them, and reading its own output would never end.
+bool checkOutputTarget(const BatchCommand &command, int inputFd, const SettingsSource &settings, std::string *error)
 {
+    const bool toStandardOutput = command.outputPath.empty() || command.outputPath == "-";
+    if (toStandardOutput) {
+        struct stat in;
+        struct stat out;
+        if (fstat(inputFd, &in) == 0 && fstat(STDOUT_FILENO, &out) == 0 && S_ISREG(out.st_mode)
+            && in.st_dev == out.st_dev && in.st_ino == out.st_ino) {
+            *error = "the standard output is the input file";
+            return false;
+        }
+        return true;
+    }
+    if (isSameFile(inputFd, command.outputPath)) {
+        *error = "the output " + command.outputPath + " is the input file";
+        return false;
+    }
+    if (isSameFile(command.outputPath, settings.path)) {
+        *error = "the output " + command.outputPath + " is the settings store";
+        return false;
+    }
+    return true;
+}
+
+bool checkRecordTarget(const BatchCommand &command, int inputFd, const SettingsSource &settings, std::string *error)
+{
+    const std::string &path = command.provenancePath;
+    if (path.empty())
+        return true;
+    if (isSameFile(inputFd, path) || isSameFile(path, settings.path)
+        || (!command.outputPath.empty() && command.outputPath != "-"
+            && (path == command.outputPath || isSameFile(path, command.outputPath)))) {
+        *error = "the record of the run " + path + " may not be the input, the output or the settings store";
+        return false;
+    }
+    return true;
+}
+
+void noteSummary(const BatchResult &result, const BatchRun &run)
+{
+    std::string line = counted(result.rows, "row", "rows") + ", " + std::to_string(result.rows - result.failedRows)
+        + " calculated, " + std::to_string(result.failedRows) + " with an error";
+    if (result.skippedRows > 0)
+        line += ", " + counted(result.skippedRows, "empty row", "empty rows") + " skipped";
+    if (g_stopSignal != 0)
+        line += std::string("; stopped by ") + signalName(g_stopSignal);
+    std::fprintf(stderr, "kr2004-batch: %s\n", line.c_str());
+    std::vector<std::string> copied;
     for (const int column : run.columns().otherColumns)
-        std::fprintf(stderr, "kr2004-batch: note: column \"%s\" is no input of %s; it is copied as it is\n",
-            run.columns().headers[static_cast<std::size_t>(column)].c_str(), calculatorName);
+        copied.push_back("\"" + run.columns().headers[static_cast<std::size_t>(column)] + "\"");
+    if (!copied.empty())
+        std::fprintf(
+            stderr, "kr2004-batch: columns that are no input, copied as they are: %s\n", joined(copied).c_str());
+}
+
+RunRecord::Setting settingRecord(const InputColumn &input, const StoredSettings &stored, const SettingsSource &source,
+    const BatchRun &run, std::size_t index)
+{
+    RunRecord::Setting setting;
+    setting.name = input.valueName;
+    setting.stored = stored.available;
+    if (stored.available)
+        setting.value = stored.values.*input.setting;
+    setting.from = source.shipped ? "shipped settings (" + stored.path + ")" : stored.path;
+    const int column = run.columns().columnOfInput[index];
+    if (column >= 0)
+        setting.column = run.columns().headers[static_cast<std::size_t>(column)];
+    return setting;
 }
 
 } // namespace
@@ -130,53 +255,96 @@ int main(int argc, char **argv)
         return AllCalculated;
     }
 
+    RunRecord record;
+    record.started = recordTimeNow();
     const bool fromStandardInput = command.inputPath == "-";
+    const std::string inputName = fromStandardInput ? std::string("standard input") : command.inputPath;
     const int inputFd = fromStandardInput ? STDIN_FILENO : open(command.inputPath.c_str(), O_RDONLY | O_CLOEXEC);
     if (inputFd < 0)
         return fail("cannot read " + command.inputPath + ": " + std::strerror(errno));
-    catchInterrupt();
+    const SettingsSource settings = settingsSource(command);
+    if (!checkOutputTarget(command, inputFd, settings, &error)
+        || !checkRecordTarget(command, inputFd, settings, &error))
+        return fail(error);
+    catchStopSignals();
 
-    FdSource source(inputFd);
-    BatchRun run(*calculator, source);
-    if (!run.readHeader(&g_stopRequested)) {
-        if (g_stopRequested)
-            return Stopped;
-        return fail(command.inputPath + ": " + run.error());
+    FdSource fileSource(inputFd);
+    const bool recording = !command.provenancePath.empty();
+    HashingSource source(fileSource, recording);
+    BatchOptions options;
+    options.separator = command.separator;
+    options.escapeFormulas = !command.rawText;
+    BatchRun run(*calculator, source, options);
+    if (!run.readHeader(&g_stopSignal)) {
+        if (g_stopSignal != 0)
+            return 128 + g_stopSignal;
+        return fail(inputName + ": " + run.error());
     }
-    if (!command.quiet)
-        noteOtherColumns(run, calculator->name());
-    if (!prepareSettings(command, *calculator, run, &error))
+    if (!prepareSettings(command, settings, *calculator, run, &error))
         return fail(error);
 
-    int outputFd = STDOUT_FILENO;
-    if (!command.outputPath.empty() && command.outputPath != "-") {
-        // Opening the output empties it; it must not be the file being read.
-        if (!fromStandardInput && sameFile(inputFd, command.outputPath))
-            return fail("the output " + command.outputPath + " is the input file");
-        outputFd = open(command.outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        if (outputFd < 0)
-            return fail("cannot write " + command.outputPath + ": " + std::strerror(errno));
+    const bool toFile = !command.outputPath.empty() && command.outputPath != "-";
+    const std::string outputName = toFile ? command.outputPath : std::string("standard output");
+    OutputFile outputFile;
+    if (toFile) {
+        if (!outputFile.open(command.outputPath, &error))
+            return fail(error);
+        std::snprintf(g_temporaryPath, sizeof g_temporaryPath, "%s", outputFile.temporaryPath().c_str());
     }
 
-    FdSink sink(outputFd);
+    FdSink fileSink(toFile ? outputFile.fd() : STDOUT_FILENO);
+    HashingSink sink(fileSink, recording);
     CsvWriter writer(sink);
     ProgressLine progress(stderr);
     BatchRun::Progress onProgress;
     if (!command.quiet)
         onProgress = [&progress](long long rows) { progress.update(rows); };
-    const BatchResult result = run.run(writer, &g_stopRequested, onProgress);
+    const BatchResult result = run.run(writer, &g_stopSignal, onProgress);
     if (!command.quiet)
         progress.finish(result.rows);
-    if (outputFd != STDOUT_FILENO && close(outputFd) != 0 && result.fileError.empty())
-        return fail("cannot write " + command.outputPath + ": " + std::strerror(errno));
 
+    // A failed write leaves any earlier file of that name as it was.
+    std::string outputFailure = result.outputError;
+    if (outputFailure.empty() && toFile)
+        outputFile.commit(&outputFailure);
+    g_temporaryPath[0] = '\0';
+    if (!outputFailure.empty()) {
+        outputFile.discard();
+        if (toFile)
+            return fail("cannot write " + outputName + ": " + outputFailure + "; " + outputName + " is left as it was ("
+                + counted(result.rowsWritten, "row was", "rows were") + " written before the failure, then removed)");
+        return fail("cannot write " + outputName + ": " + outputFailure + " (it holds the "
+            + counted(result.rowsWritten, "row", "rows") + " before the failure)");
+    }
+
+    int status = result.failedRows > 0 ? SomeRowsFailed : AllCalculated;
     if (!result.fileError.empty())
-        return fail(command.inputPath + ": " + result.fileError + " (the output holds the "
-            + std::to_string(result.rows) + " rows before it)");
-    if (!command.quiet)
-        std::fprintf(stderr, "kr2004-batch: %lld rows, %lld calculated, %lld with an error%s\n", result.rows,
-            result.rows - result.failedRows, result.failedRows, result.interrupted ? "; stopped by Ctrl+C" : "");
-    if (result.interrupted)
-        return Stopped;
-    return result.failedRows > 0 ? SomeRowsFailed : AllCalculated;
+        status = fail(inputName + ": " + result.fileError + " (the output holds the "
+            + counted(result.rowsWritten, "row", "rows") + " before it)");
+    else if (result.interrupted)
+        status = 128 + g_stopSignal;
+    if (result.fileError.empty() && !command.quiet)
+        noteSummary(result, run);
+
+    if (!command.provenancePath.empty()) {
+        record.version = KR_PROGRAM_VERSION;
+        record.calculator = calculator->name();
+        record.ended = recordTimeNow();
+        record.input = {inputName, source.sha256(), source.bytes(), result.rows + result.skippedRows};
+        record.output = {outputName, sink.sha256(), sink.bytes(), result.rowsWritten};
+        for (std::size_t i = 0; i < calculator->inputs().size(); ++i) {
+            const InputColumn &input = calculator->inputs()[i];
+            if (input.setting)
+                record.settings.push_back(settingRecord(input, run.storedSettings(), settings, run, i));
+        }
+        record.calculated = result.rows - result.failedRows;
+        record.failed = result.failedRows;
+        record.skipped = result.skippedRows;
+        if (result.interrupted)
+            record.stoppedBy = signalName(g_stopSignal);
+        record.exitStatus = status;
+        if (!writeRunRecord(record, command.provenancePath, &error))
+            return fail("cannot write the record of the run " + command.provenancePath + ": " + error);
+    }
+    return status;
 }

@@ -129,14 +129,20 @@ std::vector<double SettingsValues::*> settingsFieldsOf(SettingsFields fields)
     return members;
 }
 
-bool SettingsStore::load(SettingsFields fields, SettingsValues *values, StoreFailure *failure) const
+bool SettingsStore::load(
+    SettingsFields fields, SettingsValues *values, StoreFailure *failure, SqliteConnection::OpenMode mode) const
 {
-    SqliteConnection connection(m_path, SqliteConnection::ReadOnly);
+    SqliteConnection connection(m_path, mode == SqliteConnection::ReadWrite ? SqliteConnection::ReadOnly : mode);
     if (!connection.isOpen()) {
         *failure = connectionFailure(connection);
         return false;
     }
-    const QSqlDatabase db = connection.database();
+    return loadFrom(connection.database(), fields, values, failure);
+}
+
+bool SettingsStore::loadFrom(
+    const QSqlDatabase &db, SettingsFields fields, SettingsValues *values, StoreFailure *failure)
+{
     if (!hasSetupTable(db, failure))
         return false;
 

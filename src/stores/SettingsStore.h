@@ -19,7 +19,11 @@ public:
 
     // Reads the chosen fields into *values and leaves its other fields alone.
     // On failure *values is untouched and *failure says why.
-    bool load(SettingsFields fields, SettingsValues *values, StoreFailure *failure) const;
+    bool load(SettingsFields fields, SettingsValues *values, StoreFailure *failure,
+        SqliteConnection::OpenMode mode = SqliteConnection::ReadOnly) const;
+    // The same from a database already open (the shipped settings made in
+    // memory).
+    static bool loadFrom(const QSqlDatabase &db, SettingsFields fields, SettingsValues *values, StoreFailure *failure);
 
     // Writes only the chosen fields, in one transaction, so a failure leaves
     // the record as it was.

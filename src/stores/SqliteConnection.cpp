@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 
 namespace {
 
@@ -64,6 +65,12 @@ SqliteConnection::SqliteConnection(const QString &path, OpenMode mode, bool crea
     QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
     if (mode == ReadOnly)
         options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    if (mode == Unchanging) {
+        const QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+        db.setDatabaseName(QStringLiteral("file:") + QString::fromUtf8(url.toEncoded(QUrl::RemoveScheme))
+            + QStringLiteral("?immutable=1"));
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI");
+    }
     db.setConnectOptions(options);
     if (!db.open()) {
         m_error = engineText(db.lastError());

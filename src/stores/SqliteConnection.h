@@ -10,7 +10,10 @@
 class SqliteConnection
 {
 public:
-    enum OpenMode { ReadWrite, ReadOnly };
+    // Unchanging: read-only, and the file is taken to change under no one
+    // while it is open, so SQLite makes no journal or shared-memory files
+    // beside it (a reader that must leave the folder as it found it).
+    enum OpenMode { ReadWrite, ReadOnly, Unchanging };
 
     // Opens the file at path. A file that does not exist is not created
     // (open() fails with a clear reason) unless createIfMissing is set; a

@@ -21,9 +21,9 @@ TEST(BatchBenefits, CompanyCarRowsGiveTheKnownAmounts)
     EXPECT_EQ(out.cell(2, "CompCarAmount"), "40740");
     EXPECT_EQ(out.cell(2, "CompCarAmount2"), "93540");
     EXPECT_EQ(out.cell(3, "CompCarAmount"), "-360");
-    EXPECT_EQ(out.cell(4, "error"), "The period of use may only be between 1 and 12 months");
+    EXPECT_EQ(out.cell(4, "error"), "line 6, Period of use: The period of use may only be between 1 and 12 months");
     EXPECT_EQ(out.cell(4, "CompCarAmount"), "");
-    EXPECT_EQ(out.cell(5, "error"), "Fuel costs (Paid by): \"Boss\" is none of Employer, Employee, 1, 2");
+    EXPECT_EQ(out.cell(5, "error"), "line 7, Fuel costs (Paid by): \"Boss\" is none of Employer, Employee, 1, 2");
     EXPECT_EQ(out.result.failedRows, 2);
 }
 
@@ -41,7 +41,7 @@ TEST(BatchBenefits, CompanyHouseRowsGiveTheKnownAmounts)
     const char *expected[] = {"15000", "18000", "17000", "15000", "7500", "0"};
     for (std::size_t row = 0; row < 6; ++row)
         EXPECT_EQ(out.cell(row, "HouseAmount"), expected[row]) << "row " << row;
-    EXPECT_EQ(out.cell(6, "error"), "The period of use may only be between 1 and 12 months");
+    EXPECT_EQ(out.cell(6, "error"), "line 8, HouseMonths: The period of use may only be between 1 and 12 months");
 }
 
 TEST(BatchBenefits, TravelAllowanceShowsTheLayoutOfItsMethod)
@@ -71,9 +71,10 @@ TEST(BatchBenefits, TravelAllowanceShowsTheLayoutOfItsMethod)
     EXPECT_EQ(out.cell(2, "TaPrivateCosts"), "15200");
     EXPECT_EQ(out.cell(2, "TravelDeduction"), "22800");
     EXPECT_EQ(out.cell(2, "ScaleFixedCost"), "");
-    EXPECT_EQ(out.cell(3, "error"), "Only one amount for either Wear & Tear or Lease payments will be accepted");
-    EXPECT_EQ(
-        out.cell(4, "error"), "The date entered is not correct please enter a date between 01/09/2003 and 29/02/2004");
+    EXPECT_EQ(out.cell(3, "error"),
+        "line 5, Lease: Only one amount for either Wear & Tear or Lease payments will be accepted");
+    EXPECT_EQ(out.cell(4, "error"),
+        "line 6, EndDate: The date entered is not correct please enter a date between 01/09/2003 and 29/02/2004");
     EXPECT_EQ(out.records[1][0], "Sedan, blue");
 }
 
@@ -93,7 +94,7 @@ TEST(BatchBenefits, CarComparisonRowsGiveTheKnownTaxes)
     EXPECT_EQ(out.cell(0, "TaxWithAllowance"), "39595");
     EXPECT_EQ(out.cell(1, "TaxWithAllowance"), "42936");
     EXPECT_EQ(out.cell(2, "PresentTax"), "0");
-    EXPECT_EQ(out.cell(3, "error"), "no present taxable income: nothing is calculated");
+    EXPECT_EQ(out.cell(3, "error"), "line 5, PresentTaxableIncome: no present taxable income: nothing is calculated");
 }
 
 } // namespace

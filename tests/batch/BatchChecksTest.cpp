@@ -301,36 +301,36 @@ TEST_P(BatchBadRowTest, GetsTheMessageAndTheRunGoesOn)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, BatchBadRowTest, ::testing::Values(
-    BadRow{"annual", "Age,Salary,Start date,End date,Bonus", "40,12x,,,", "Salary: \"12x\" is not a number"},
-    BadRow{"annual", "Age,Salary,Start date,End date,Bonus", "40,100000000,,,", "Salary: 100000000 is outside 0 to 99999999"},
-    BadRow{"annual", "Age,Salary,Start date,End date,Bonus", "40,-5,,,", "Salary: -5 is outside 0 to 99999999"},
-    BadRow{"annual", "Age,Salary,Start date,End date,Bonus", "40.5,1,,,", "Age: \"40.5\" is not a whole number"},
-    BadRow{"annual", "Age,Salary,Start date,End date,Bonus", "1000,1,,,", "Age: 1000 is outside 0 to 999"},
-    BadRow{"annual", "Age,Salary,Start date,End date,Bonus", "40,1,31/02/2003,,", "Start date: \"31/02/2003\" is not a date as dd/mm/yyyy"},
+    BadRow{"annual", "Age,Salary,Start date,End date,Bonus", "40,12x,,,", "line 2, Salary: \"12x\" is not a number"},
+    BadRow{"annual", "Age,Salary,Start date,End date,Bonus", "40,100000000,,,", "line 2, Salary: 100000000 is outside 0 to 99999999"},
+    BadRow{"annual", "Age,Salary,Start date,End date,Bonus", "40,-5,,,", "line 2, Salary: -5 is outside 0 to 99999999"},
+    BadRow{"annual", "Age,Salary,Start date,End date,Bonus", "40.5,1,,,", "line 2, Age: \"40.5\" is not a whole number"},
+    BadRow{"annual", "Age,Salary,Start date,End date,Bonus", "1000,1,,,", "line 2, Age: 1000 is outside 0 to 999"},
+    BadRow{"annual", "Age,Salary,Start date,End date,Bonus", "40,1,31/02/2003,,", "line 2, Start date: \"31/02/2003\" is not a date as dd/mm/yyyy"},
     BadRow{"annual", "Age,Salary,Start date,End date,Bonus", "40,1,28/02/2003,,",
-        "The date entered is not correct please enter a date between 01/03/2003 and 29/02/2004"},
+        "line 2, Start date: The date entered is not correct please enter a date between 01/03/2003 and 29/02/2004"},
     BadRow{"annual", "Age,Salary,Start date,End date,Bonus", "40,1,01/06/2003,31/05/2003,",
-        "The date entered is not correct please enter a date between 01/06/2003 and 29/02/2004"},
+        "line 2, End date: The date entered is not correct please enter a date between 01/06/2003 and 29/02/2004"},
     BadRow{"annual", "Age,Salary,Start date,End date,Bonus", "40,1,,01/03/2004,",
-        "The date entered is not correct please enter a date between 01/03/2003 and 29/02/2004"},
-    BadRow{"annual", "Age,Salary,Start date,End date,Bonus", "40,1,,", "the row has 4 fields, the header 5"},
-    BadRow{"annual", "Age,Salary,Start date,End date,Bonus", "40,\"1\"2,,,", "the row is not valid CSV: text follows the closing quote of field 2"},
+        "line 2, End date: The date entered is not correct please enter a date between 01/03/2003 and 29/02/2004"},
+    BadRow{"annual", "Age,Salary,Start date,End date,Bonus", "40,1,,", "line 2: the row has 4 fields, the header 5"},
+    BadRow{"annual", "Age,Salary,Start date,End date,Bonus", "40,\"1\"2,,,", "line 2: the row is not valid CSV: text follows the closing quote of field 2"},
     BadRow{"monthly", "Age,Salary,Start date,End date,Bonus", "40,1,01/04/2003,05/05/2003,",
-        "The Start and End dates entered must be for the same Month"},
+        "line 2, End date: The Start and End dates entered must be for the same Month"},
     BadRow{"monthly", "Age,Salary,Start date,End date,Bonus", "40,1,20/03/2003,10/03/2003,",
-        "The Start date entered must be before the End date"},
+        "line 2, Start date: The Start date entered must be before the End date"},
     BadRow{"monthly", "Age,Salary,Start date,End date,Bonus", "40,1,,01/03/2004,",
-        "The date entered is not correct please enter a date between 01/03/2003 and 29/02/2004"},
-    BadRow{"monthly", "Age,Salary,Start date,End date,Bonus", "40,1.5,,,", "Salary: \"1.5\" is not a whole number"},
+        "line 2, End date: The date entered is not correct please enter a date between 01/03/2003 and 29/02/2004"},
+    BadRow{"monthly", "Age,Salary,Start date,End date,Bonus", "40,1.5,,,", "line 2, Salary: \"1.5\" is not a whole number"},
     BadRow{"weekly", "Age,Salary,Normal work week,This work week,Bonus", "40,1,5,6,",
-        "The number of 'Normal work-week' days must be = to or larger than 'This work-week'."},
+        "line 2, This work week: The number of 'Normal work-week' days must be = to or larger than 'This work-week'."},
     BadRow{"weekly", "Age,Salary,Normal work week,This work week,Bonus", "40,1,0,0,",
-        "The number of 'This work-week' days must be greater than 0."},
-    BadRow{"weekly", "Age,Salary,Normal work week,This work week,Bonus", "40,1,8,,", "Normal work week: 8 is outside 0 to 7"},
-    BadRow{"weekly", "Age,Salary,Normal work week,This work week,Bonus", "40,1.234,,,", "Salary: \"1.234\" has more than 2 decimals"},
-    BadRow{"daily", "Age,Salary,Skills levy,Medical aid contributions,Bonus", "40,1,100.5,,", "Skills levy: 100.5 is outside 0.000 to 100.000"},
-    BadRow{"daily", "Age,Salary,UIF monthly limit,Medical aid contributions,Bonus", "40,1,1000000,,", "UIF monthly limit: 1000000 is outside 0 to 999999"},
-    BadRow{"daily", "Age,Salary,Medical aid contributions,Bonus,X", "40,1,1000000,,", "Medical aid contributions: 1000000 is outside 0 to 999999"}
+        "line 2, This work week: The number of 'This work-week' days must be greater than 0."},
+    BadRow{"weekly", "Age,Salary,Normal work week,This work week,Bonus", "40,1,8,,", "line 2, Normal work week: 8 is outside 0 to 7"},
+    BadRow{"weekly", "Age,Salary,Normal work week,This work week,Bonus", "40,1.234,,,", "line 2, Salary: \"1.234\" has more than 2 decimals"},
+    BadRow{"daily", "Age,Salary,Skills levy,Medical aid contributions,Bonus", "40,1,100.5,,", "line 2, Skills levy: 100.5 is outside 0.000 to 100.000"},
+    BadRow{"daily", "Age,Salary,UIF monthly limit,Medical aid contributions,Bonus", "40,1,1000000,,", "line 2, UIF monthly limit: 1000000 is outside 0 to 999999"},
+    BadRow{"daily", "Age,Salary,Medical aid contributions,Bonus,X", "40,1,1000000,,", "line 2, Medical aid contributions: 1000000 is outside 0 to 999999"}
 ), [](const auto &info) { return std::string(info.param.calculator) + std::to_string(info.index); });
 // clang-format on
 
@@ -369,8 +369,8 @@ TEST(BatchChecks, WithoutTheStoreOnlyRowsThatLeaveASettingEmptyFail)
     EXPECT_EQ(out.result.failedRows, 1);
     EXPECT_EQ(out.cell(0, "EmployeeUIF"), "4.00");
     EXPECT_EQ(out.cell(1, "error"),
-        "EmployerUIFPercent is not given and the settings could not be read from /nowhere/Settings.mdb: the file does "
-        "not exist");
+        "line 3, EmployerUIFPercent: the value is not given and the settings could not be read from "
+        "/nowhere/Settings.mdb: the file does not exist");
 }
 
 struct BadHeader

@@ -10,7 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -72,7 +78,8 @@ TEST_F(BatchCommandTest, ExitsWithOneWhenSomeRowsFailAndReadsStandardInput)
     const Run r = run({"annual", "-"}, "Age,Salary\n40,abc\n40,60000\n");
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.out,
-        "Age,Salary,SiteAmount,PayeAmount,TotalTax,error\r\n40,abc,,,,\"Salary: \"\"abc\"\" is not a number\"\r\n"
+        "Age,Salary,SiteAmount,PayeAmount,TotalTax,error\r\n40,abc,,,,\"line 2, Salary: \"\"abc\"\" is not a "
+        "number\"\r\n"
         "40,60000,5400.00,0.00,5400.00,\r\n");
     EXPECT_TRUE(r.err.contains("2 rows, 1 calculated, 1 with an error"));
     // "-o -" is standard output too.
@@ -165,31 +172,244 @@ TEST_F(BatchCommandTest, AMissingStoreStopsTheRunUnlessTheFileGivesEverySetting)
     EXPECT_EQ(named.exitCode, 2);
 }
 
-// Ctrl+C stops after the row in hand: the output holds every row read so
-// far, each one whole, and the exit status says the run was stopped.
-TEST_F(BatchCommandTest, CtrlCLeavesAValidOutputOfTheRowsDone)
+// The output file while the run is going on: the temporary file beside the
+// target, which becomes the target when the run ends.
+QString temporaryOutput(const QString &folder)
 {
-    const QString output = m_dir.filePath("out.csv");
-    QProcess process;
-    process.start(KR_BATCH_PROGRAM, {"annual", "-", "-o", output, "-q"});
-    ASSERT_TRUE(process.waitForStarted());
-    QByteArray rows = "Age,Salary\n";
-    for (int i = 0; i < 500; ++i)
-        rows += "40," + QByteArray::number(60000 + i) + "\n";
-    process.write(rows);
-    ASSERT_TRUE(process.waitForBytesWritten());
-    // The rows are written out before the program waits for more input.
-    for (int wait = 0; wait < 600 && read(output).count("\r\n") < 501; ++wait)
-        QThread::msleep(50);
-    ASSERT_EQ(read(output).count("\r\n"), 501);
+    const QStringList names = QDir(folder).entryList({".out.csv.kr2004-batch-*"}, QDir::Files | QDir::Hidden);
+    return names.isEmpty() ? QString() : QDir(folder).filePath(names.first());
+}
 
-    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
-    ASSERT_TRUE(process.waitForFinished(10000));
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 130);
-    const QByteArray written = read(output);
-    EXPECT_TRUE(written.endsWith("40,60499,5400.00,89.82,5489.82,\r\n")) << written.right(80).toStdString();
-    EXPECT_EQ(written.count("\r\n"), 501);
+// Ctrl+C, SIGTERM and SIGHUP stop after the row in hand: the output holds
+// every row read so far, each one whole, and the exit status names the signal.
+TEST_F(BatchCommandTest, AStopSignalLeavesAValidOutputOfTheRowsDone)
+{
+    const struct
+    {
+        int signal;
+        int exitCode;
+        const char *said;
+    } cases[] = {
+        {SIGINT, 130, "stopped by Ctrl+C"}, {SIGTERM, 143, "stopped by SIGTERM"}, {SIGHUP, 129, "stopped by SIGHUP"}};
+    for (const auto &c : cases) {
+        const QString output = m_dir.filePath("out.csv");
+        QFile::remove(output);
+        QProcess process;
+        process.start(KR_BATCH_PROGRAM, {"annual", "-", "-o", output});
+        ASSERT_TRUE(process.waitForStarted());
+        QByteArray rows = "Age,Salary\n";
+        for (int i = 0; i < 500; ++i)
+            rows += "40," + QByteArray::number(60000 + i) + "\n";
+        process.write(rows);
+        ASSERT_TRUE(process.waitForBytesWritten());
+        // The rows are written out before the program waits for more input;
+        // the target itself appears only when the run ends.
+        QString temporary;
+        for (int wait = 0; wait < 600 && read(temporary).count("\r\n") < 501; ++wait) {
+            QThread::msleep(50);
+            temporary = temporaryOutput(m_dir.path());
+        }
+        ASSERT_EQ(read(temporary).count("\r\n"), 501);
+        EXPECT_FALSE(QFile::exists(output));
+
+        ::kill(static_cast<pid_t>(process.processId()), c.signal);
+        ASSERT_TRUE(process.waitForFinished(10000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), c.exitCode);
+        EXPECT_TRUE(process.readAllStandardError().contains(c.said));
+        const QByteArray written = read(output);
+        EXPECT_TRUE(written.endsWith("40,60499,5400.00,89.82,5489.82,\r\n")) << written.right(80).toStdString();
+        EXPECT_EQ(written.count("\r\n"), 501);
+        EXPECT_EQ(temporaryOutput(m_dir.path()), QString());
+    }
+}
+
+// Opening the output destroys what was there; reading one's own output
+// never ends. Every way of naming a file the run reads is refused before
+// anything is written.
+TEST_F(BatchCommandTest, RefusesAnOutputThatIsTheInputOrTheSettingsStore)
+{
+    const QByteArray content = "Age,Salary\n40,1\n";
+    const QString input = write("in.csv", content);
+    SettingsFile settings;
+    const QByteArray store = settings.bytes();
+    QFile::link(input, m_dir.filePath("link.csv"));
+
+    const struct
+    {
+        QStringList arguments;
+        const char *message;
+    } cases[] = {
+        {{"annual", input, "-o", m_dir.filePath("link.csv")}, "is the input file"},
+        {{"annual", input, "-o", m_dir.path() + "/./in.csv"}, "is the input file"},
+        {{"monthly", input, "-s", settings.path(), "-o", settings.path()}, "is the settings store"},
+        {{"annual", input, "-s", settings.path(), "-o", settings.path()}, "is the settings store"},
+        {{"annual", input, "--provenance", input}, "may not be the input"},
+    };
+    for (const auto &c : cases) {
+        const Run r = run(c.arguments);
+        EXPECT_EQ(r.exitCode, 2) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
+    }
+
+    // Standard input, found by device and inode.
+    QProcess process;
+    process.setStandardInputFile(input);
+    process.start(KR_BATCH_PROGRAM, {"annual", "-", "-o", input});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_TRUE(process.readAllStandardError().contains("is the input file"));
+
+    // Standard output appended to the input.
+    QProcess appending;
+    appending.setStandardInputFile(input);
+    appending.setStandardOutputFile(input, QIODevice::Append);
+    appending.start(KR_BATCH_PROGRAM, {"annual", "-"});
+    ASSERT_TRUE(appending.waitForFinished(60000));
+    EXPECT_EQ(appending.exitCode(), 2);
+
+    EXPECT_EQ(read(input), content);
+    EXPECT_EQ(settings.bytes(), store);
+}
+
+// A write that fails (here: past the file size limit, as on a full disk)
+// leaves the earlier file of that name as it was, removes the temporary
+// file and names the output and the rows that were written.
+TEST_F(BatchCommandTest, AFailedWriteLeavesTheEarlierOutputUntouched)
+{
+    QByteArray rows = "Age,Salary\n";
+    for (int i = 0; i < 20000; ++i)
+        rows += "40," + QByteArray::number(60000 + i) + "\n";
+    const QString input = write("in.csv", rows);
+    const QString output = write("out.csv", "the earlier output\n");
+
+    QProcess process;
+    process.setChildProcessModifier([] {
+        // The limit in the child only; writes past it then fail with EFBIG.
+        std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit;
+        limit.rlim_cur = limit.rlim_max = 200000;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    process.start(KR_BATCH_PROGRAM, {"annual", input, "-o", output});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QByteArray err = process.readAllStandardError();
+    EXPECT_EQ(process.exitCode(), 2) << err.toStdString();
+    EXPECT_TRUE(
+        err.contains("cannot write " + output.toUtf8() + ": File too large; " + output.toUtf8() + " is left as it was"))
+        << err.toStdString();
+    // The rows passed on before the failure: whole 64 KB blocks of 33-byte rows.
+    EXPECT_TRUE(err.contains(" rows were written before the failure")) << err.toStdString();
+    EXPECT_FALSE(err.contains(input.toUtf8() + ":"));
+    EXPECT_EQ(read(output), "the earlier output\n");
+    EXPECT_EQ(temporaryOutput(m_dir.path()), QString());
+}
+
+TEST_F(BatchCommandTest, QuietPrintsNothingButWhatStopsTheRunAndTheSummaryCountsRight)
+{
+    const QByteArray input = "Name,Age,Salary\nZo\xC3\xAB,40,120000\n,,\n";
+    const Run quiet = run({"annual", "-", "-q"}, input);
+    EXPECT_EQ(quiet.exitCode, 0);
+    EXPECT_EQ(quiet.err, "");
+
+    const Run loud = run({"annual", "-"}, input);
+    EXPECT_EQ(loud.err,
+        "kr2004-batch: 1 row, 1 calculated, 0 with an error, 1 empty row skipped\n"
+        "kr2004-batch: columns that are no input, copied as they are: \"Name\"\n");
+
+    const Run misspelt = run({"annual", "-", "-q"}, "Name,Age,Salery\nA,40,1\n");
+    EXPECT_EQ(misspelt.exitCode, 2);
+    EXPECT_EQ(misspelt.out, "");
+    EXPECT_TRUE(misspelt.err.contains("did you mean Salary?")) << misspelt.err.toStdString();
+}
+
+// An installed program keeps its store in the user's data folder, made at
+// its first start. Before that the batch reads the settings that start would
+// store, says so, and makes no file.
+TEST_F(BatchCommandTest, BeforeTheFirstStartTheInstalledBatchReadsTheShippedSettings)
+{
+    const QString prefix = m_dir.filePath("prefix");
+    ASSERT_TRUE(QDir().mkpath(prefix + "/bin"));
+    ASSERT_TRUE(QDir().mkpath(prefix + "/share/kr2004"));
+    const QString program = prefix + "/bin/kr2004-batch";
+    ASSERT_TRUE(QFile::copy(KR_BATCH_PROGRAM, program));
+    QFile::setPermissions(program, QFile::permissions(KR_BATCH_PROGRAM));
+    const QString data = m_dir.filePath("data");
+    ASSERT_TRUE(QDir().mkpath(data));
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_HOME", data);
+    process.setProcessEnvironment(environment);
+    process.start(program, {"monthly", "-"});
+    process.write("Age,Salary\n40,20000\n");
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QByteArray err = process.readAllStandardError();
+    EXPECT_EQ(process.exitCode(), 0) << err.toStdString();
+    EXPECT_TRUE(err.contains("no settings have been saved yet")) << err.toStdString();
+    // The shipped rates: 1 % each for the UIF and the levy, the limit 8099.
+    EXPECT_TRUE(process.readAllStandardOutput().endsWith(",80.99,80.99,200.00,\r\n"));
+    EXPECT_TRUE(QDir(data).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+}
+
+// A store in WAL mode gets no -wal or -shm files from being read.
+TEST_F(BatchCommandTest, ReadingAStoreLeavesNoJournalFilesBesideIt)
+{
+    SettingsFile settings;
+    settings.exec("PRAGMA journal_mode=WAL");
+    const QStringList before = QDir(settings.folder()).entryList(QDir::Files | QDir::Hidden);
+    const Run r = run({"monthly", "-", "-s", settings.path()}, "Age,Salary\n40,20000\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(QDir(settings.folder()).entryList(QDir::Files | QDir::Hidden), before);
+}
+
+TEST_F(BatchCommandTest, KeepsTheByteOrderMarkAndEscapesFormulasUnlessToldNot)
+{
+    const QByteArray input = "\xEF\xBB\xBFName;Age;Salary\n=HYPERLINK(\"x\");40;\"120 000,00\"\n";
+    const Run r = run({"annual", "-"}, input);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out,
+        "\xEF\xBB\xBFName,Age,Salary,SiteAmount,PayeAmount,TotalTax,error\r\n"
+        "\"'=HYPERLINK(\"\"x\"\")\",40,\"120 000,00\",5400.00,14800.00,20200.00,\r\n");
+    const Run raw = run({"annual", "-", "--raw-text"}, input);
+    EXPECT_TRUE(raw.out.contains("\r\n\"=HYPERLINK(")) << raw.out.toStdString();
+}
+
+TEST_F(BatchCommandTest, ProvenanceRecordsTheRunForAnAuditor)
+{
+    SettingsFile settings;
+    const QByteArray content = "Age,Salary,EmployeeUIFPercent\n40,20000,\n40,x,2\n,,\n";
+    const QString input = write("in.csv", content);
+    const QString output = m_dir.filePath("out.csv");
+    const QString recordPath = m_dir.filePath("run.json");
+    const Run r = run({"monthly", input, "-o", output, "-s", settings.path(), "--provenance", recordPath});
+    EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+
+    const QJsonObject record = QJsonDocument::fromJson(read(recordPath)).object();
+    EXPECT_EQ(record["program"].toString(), "kr2004-batch");
+    EXPECT_FALSE(record["version"].toString().isEmpty());
+    EXPECT_EQ(record["calculator"].toString(), "monthly");
+    const QJsonObject in = record["input"].toObject();
+    EXPECT_EQ(in["sha256"].toString(), QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
+    EXPECT_EQ(in["bytes"].toInt(), content.size());
+    EXPECT_EQ(in["rows"].toInt(), 3);
+    const QJsonObject out = record["output"].toObject();
+    EXPECT_EQ(out["sha256"].toString(), QCryptographicHash::hash(read(output), QCryptographicHash::Sha256).toHex());
+    EXPECT_EQ(out["rows"].toInt(), 2);
+    const QJsonObject rows = record["rows"].toObject();
+    EXPECT_EQ(rows["calculated"].toInt(), 1);
+    EXPECT_EQ(rows["failed"].toInt(), 1);
+    EXPECT_EQ(rows["skipped"].toInt(), 1);
+    EXPECT_EQ(record["exitStatus"].toInt(), 1);
+    EXPECT_LE(record["started"].toString(), record["ended"].toString());
+    const QJsonArray used = record["settings"].toArray();
+    ASSERT_EQ(used.size(), 4);
+    const QJsonObject employee = used[0].toObject();
+    EXPECT_EQ(employee["name"].toString(), "EmployeeUIFPercent");
+    EXPECT_EQ(employee["column"].toString(), "EmployeeUIFPercent");
+    EXPECT_EQ(employee["from"].toString(), settings.path());
+    EXPECT_TRUE(used[1].toObject()["column"].isNull());
 }
 
 } // namespace

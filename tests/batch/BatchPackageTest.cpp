@@ -95,10 +95,10 @@ TEST(BatchPackages, RefusedPackagesGetAMessage)
         "EmployeeAge,NetSalaryRequired,TravelAllowance,RADirectiveFlag\n40,2500,3000,\n40,0,,\n40,100,,maybe\n",
         packageSettings(0, 0, 0, 0));
     EXPECT_EQ(out.result.failedRows, 3);
-    EXPECT_EQ(out.cell(0, "error"), "Fringe benefits more than salary required!");
+    EXPECT_EQ(out.cell(0, "error"), "line 2: Fringe benefits more than salary required!");
     EXPECT_EQ(out.cell(0, "GrossSalary"), "");
-    EXPECT_EQ(out.cell(1, "error"), "no net salary required: nothing is calculated");
-    EXPECT_EQ(out.cell(2, "error"), "RADirectiveFlag: \"maybe\" is none of y, n, yes, no");
+    EXPECT_EQ(out.cell(1, "error"), "line 3, NetSalaryRequired: no net salary required: nothing is calculated");
+    EXPECT_EQ(out.cell(2, "error"), "line 4, RADirectiveFlag: \"maybe\" is none of y, n, yes, no");
 }
 
 std::string shown(double value)

@@ -75,7 +75,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, CsvReaderTest, ::testing::Values(
     CsvCase{"quote_closing_at_the_very_end", "x,\"y\"", {{"x", "y"}}},
     CsvCase{"row_longer_than_the_first_buffer", "a," + std::string(100, 'x') + ",\"" + std::string(50, ',') + "\"\n",
         {{"a", std::string(100, 'x'), std::string(50, ',')}}},
-    CsvCase{"empty_file", "", {}}
+    CsvCase{"empty_file", "", {}},
+    CsvCase{"lone_cr", "a,b\r1,2\r3,4", {{"a", "b"}, {"1", "2"}, {"3", "4"}}},
+    CsvCase{"mixed_line_ends", "a\rb\r\nc\nd\r", {{"a"}, {"b"}, {"c"}, {"d"}}},
+    CsvCase{"lone_cr_after_quotes", "\"a\"\r\"b\",\"c\"\r\r", {{"a"}, {"b", "c"}}},
+    CsvCase{"cr_kept_inside_quotes", "\"x\ry\"\rz", {{"x\ry"}, {"z"}}}
 ), [](const auto &info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -105,6 +109,60 @@ TEST(CsvReader, LineNumbersCountBreaksInsideQuotes)
     while (reader.next() == CsvReader::Status::Record)
         lines.push_back(reader.line());
     EXPECT_EQ(lines, (std::vector<long long> {1, 2, 4}));
+}
+
+TEST(CsvReader, LineNumbersCountLoneCarriageReturns)
+{
+    StringSource source("h\r1\r\n\r2\n3");
+    CsvReader reader(source);
+    std::vector<long long> lines;
+    while (reader.next() == CsvReader::Status::Record)
+        lines.push_back(reader.line());
+    EXPECT_EQ(lines, (std::vector<long long> {1, 2, 4, 5}));
+}
+
+// The separator a spreadsheet used is found from the header row; quoted
+// text does not count, and a separator given wins.
+TEST(CsvReader, FindsTheSeparatorFromTheHeaderRow)
+{
+    const struct
+    {
+        std::string text;
+        char given;
+        char found;
+        Records records;
+    } cases[] = {
+        {"Name;Age;Salary\nA;40;1,5\n", 0, ';', {{"Name", "Age", "Salary"}, {"A", "40", "1,5"}}},
+        {"Name\tAge\n\"x;y\"\t4,5\n", 0, '\t', {{"Name", "Age"}, {"x;y", "4,5"}}},
+        {"\"a;b;c\",d\n1,2\n", 0, ',', {{"a;b;c", "d"}, {"1", "2"}}},
+        {"\xEF\xBB\xBFSalary\n5\n", 0, ',', {{"Salary"}, {"5"}}},
+        {"a;b,c\n", ',', ',', {{"a;b", "c"}}},
+        {"a;b\r1;2\r", 0, ';', {{"a", "b"}, {"1", "2"}}},
+    };
+    for (const auto &c : cases) {
+        for (const std::size_t chunk : {std::size_t(-1), std::size_t(1)}) {
+            StringSource source(c.text, chunk);
+            CsvReader reader(source, 16, std::size_t(64) << 20, c.given);
+            Records records;
+            while (reader.next() == CsvReader::Status::Record)
+                records.emplace_back(reader.fields().begin(), reader.fields().end());
+            EXPECT_EQ(records, c.records) << c.text;
+            EXPECT_EQ(reader.separator(), c.found) << c.text;
+        }
+    }
+}
+
+TEST(CsvReader, RemembersAByteOrderMark)
+{
+    StringSource marked("\xEF\xBB\xBF"
+                        "a\n");
+    CsvReader withMark(marked);
+    ASSERT_EQ(withMark.next(), CsvReader::Status::Record);
+    EXPECT_TRUE(withMark.hadByteOrderMark());
+    StringSource plain("a\n");
+    CsvReader withoutMark(plain);
+    ASSERT_EQ(withoutMark.next(), CsvReader::Status::Record);
+    EXPECT_FALSE(withoutMark.hadByteOrderMark());
 }
 
 TEST(CsvWriter, QuotesOnlyWhatNeedsItAndReadsBackTheSame)
@@ -151,6 +209,7 @@ TEST(CsvWriter, PassesOnWholeRecordsOnlyAndStopsAfterAFailure)
     EXPECT_EQ(writer.failure(), "disk full");
     // Every record that went out is whole.
     EXPECT_EQ(sink.written, "row0,value\r\nrow1,value\r\nrow2,value\r\n");
+    EXPECT_EQ(writer.recordsWritten(), 3);
 }
 
 } // namespace

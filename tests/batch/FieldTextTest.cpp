@@ -62,9 +62,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadCellTest, ::testing::Values(
     CellCase{"10000000", kTwoDecimals, CellProblem::OutOfRange, 0},
     CellCase{"abc", kWholeRand, CellProblem::NotANumber, 0},
     CellCase{"1e5", kWholeRand, CellProblem::NotANumber, 0},
-    CellCase{"1,000", kWholeRand, CellProblem::NotANumber, 0},
-    CellCase{"1 000", kWholeRand, CellProblem::NotANumber, 0},
-    CellCase{"R100", kWholeRand, CellProblem::NotANumber, 0},
+    CellCase{"1,000", kWholeRand, CellProblem::Ambiguous, 0},
+    CellCase{"1 000", kWholeRand, CellProblem::None, 1000},
+    CellCase{"R100", kWholeRand, CellProblem::None, 100},
     CellCase{".", kTwoDecimals, CellProblem::NotANumber, 0},
     CellCase{"-", kSignedRand, CellProblem::NotANumber, 0},
     CellCase{"nan", kTwoDecimals, CellProblem::NotANumber, 0},
@@ -77,6 +77,71 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadCellTest, ::testing::Values(
     CellCase{"01/03/2003x", kDate, CellProblem::NotADate, 0}
 ), [](const auto &info) { return "case" + std::to_string(info.index); });
 // clang-format on
+
+struct AmountCase
+{
+    const char *text;
+    DecimalMark mark;
+    CellProblem problem;
+    double value;
+};
+
+class ReadAmountTest : public ::testing::TestWithParam<AmountCase>
+{
+};
+
+// Amounts as spreadsheets and print-outs write them, read as the windows
+// read a paste; whatever could be read two ways is refused.
+TEST_P(ReadAmountTest, ReadsAmountsAsAPasteIsRead)
+{
+    const AmountCase &c = GetParam();
+    double value = -12345;
+    EXPECT_EQ(readCell(c.text, kTwoDecimals, &value, c.mark), c.problem) << c.text;
+    if (c.problem == CellProblem::None) {
+        EXPECT_EQ(value, c.value) << c.text;
+    }
+}
+
+constexpr DecimalMark kPoint = DecimalMark::Point;
+constexpr DecimalMark kComma = DecimalMark::PointOrComma;
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, ReadAmountTest, ::testing::Values(
+    AmountCase{"R 1 500", kPoint, CellProblem::None, 1500},
+    AmountCase{"R1500", kPoint, CellProblem::None, 1500},
+    AmountCase{"R\xC2\xA0" "1\xC2\xA0" "500.25", kPoint, CellProblem::None, 1500.25},
+    AmountCase{"12\xE2\x80\xAF" "345", kPoint, CellProblem::None, 12345},
+    AmountCase{"1 234 567.89", kPoint, CellProblem::None, 1234567.89},
+    AmountCase{"-1 500", kPoint, CellProblem::OutOfRange, 0},
+    AmountCase{"12 34", kPoint, CellProblem::NotANumber, 0},
+    AmountCase{"1234 567", kPoint, CellProblem::NotANumber, 0},
+    AmountCase{"1 500 ", kPoint, CellProblem::None, 1500},
+    AmountCase{"1 500.2 5", kPoint, CellProblem::NotANumber, 0},
+    AmountCase{"R", kPoint, CellProblem::NotANumber, 0},
+    AmountCase{"1.5", kPoint, CellProblem::None, 1.5},
+    AmountCase{"1.500", kPoint, CellProblem::None, 1.5},
+    AmountCase{"1,5", kPoint, CellProblem::Ambiguous, 0},
+    AmountCase{"12,345.50", kPoint, CellProblem::Ambiguous, 0},
+    AmountCase{"12 345,50", kComma, CellProblem::None, 12345.5},
+    AmountCase{"R 1 500,25", kComma, CellProblem::None, 1500.25},
+    AmountCase{"1500,5", kComma, CellProblem::None, 1500.5},
+    AmountCase{"0,125", kComma, CellProblem::TooManyDecimals, 0},
+    AmountCase{"1500", kComma, CellProblem::None, 1500},
+    AmountCase{"1.500", kComma, CellProblem::Ambiguous, 0},
+    AmountCase{"1,500", kComma, CellProblem::Ambiguous, 0},
+    AmountCase{"1.500,25", kComma, CellProblem::Ambiguous, 0},
+    AmountCase{"1,500,000", kComma, CellProblem::Ambiguous, 0},
+    AmountCase{"1 500,250", kComma, CellProblem::None, 1500.25},
+    AmountCase{"1,5", kComma, CellProblem::None, 1.5}
+), [](const auto &info) { return "case" + std::to_string(info.index); });
+// clang-format on
+
+TEST(ReadCell, NamesTheColumnAndTheCellThatCouldBeReadTwoWays)
+{
+    EXPECT_EQ(cellProblemText(CellProblem::Ambiguous, "Salary", "1.500", kTwoDecimals),
+        "Salary: \"1.500\" may be read two ways (is a mark thousands or decimals?); write the amount without "
+        "thousands marks");
+}
 
 // The value must be the double the window's field holds for the same text.
 TEST(ReadCell, GivesTheSameDoubleAsTheWindowsField)

@@ -46,8 +46,9 @@ public:
         v.StartDate = static_cast<int>(in[Start]);
         v.EndDate = static_cast<int>(in[End]);
         // The date fields refuse what the window's would.
-        if (!acceptYearPeriod(v.StartDate, v.EndDate, refusal))
-            return false;
+        bool endRefused = false;
+        if (!acceptYearPeriod(v.StartDate, v.EndDate, refusal, &endRefused))
+            return refuseFor(endRefused ? End : Start);
         calculateAnnualCheck(v, m_module);
         out[0] = v.SiteAmount;
         out[1] = v.PayeAmount;

@@ -61,7 +61,7 @@ public:
     bool calculate(const double *in, const SettingsValues &, double *out, std::string *refusal) override
     {
         if (!travelrecord::acceptOnePayment(in + RecordAmounts, refusal))
-            return false;
+            return refuseFor(RecordAmounts + travelrecord::Lease);
         m_module.ResetSessionData();
         m_module.PresentTaxableIncome = in[PresentIncome];
         m_module.ComparisonCarValue = in[CarValue];
@@ -73,7 +73,7 @@ public:
         if (!calculateCarComparison(m_module, r)) {
             // The window then leaves every result as it was.
             *refusal = "no present taxable income: nothing is calculated";
-            return false;
+            return refuseFor(PresentIncome);
         }
         const double results[]
             = {r.PresentTax, r.CarTaxable1, r.CarTaxable2, r.TaxWithCar1, r.TaxWithCar2, r.TaxWithAllowance};

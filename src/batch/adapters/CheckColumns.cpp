@@ -93,14 +93,16 @@ void writeUifLevy(const UifLevyResult &uifLevy, double *out)
     out[2] = uifLevy.SkillsLevy;
 }
 
-bool acceptYearPeriod(int startDate, int endDate, std::string *refusal)
+bool acceptYearPeriod(int startDate, int endDate, std::string *refusal, bool *endRefused)
 {
+    *endRefused = false;
     if (startDate < taxrules::TaxYearStart || startDate > taxrules::TaxYearEnd) {
         *refusal = datemessages::startDateOutOfRange().toStdString();
         return false;
     }
     if (endDate < startDate || endDate > taxrules::TaxYearEnd) {
         *refusal = datemessages::endDateOutOfRange(taxrules::dayNumberText(startDate)).toStdString();
+        *endRefused = true;
         return false;
     }
     return true;

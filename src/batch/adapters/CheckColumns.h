@@ -42,8 +42,9 @@ void writeUifLevy(const UifLevyResult &uifLevy, double *out);
 
 // The start date within the tax year and the end date from the start to the
 // year's end, as the Annual check's and the travel allowance's fields take
-// them. False, with the window's message in *refusal, otherwise.
-bool acceptYearPeriod(int startDate, int endDate, std::string *refusal);
+// them. False, with the window's message in *refusal and whether it is about
+// the end date in *endRefused, otherwise.
+bool acceptYearPeriod(int startDate, int endDate, std::string *refusal, bool *endRefused);
 
 // Copies the leading pay inputs into a check's values.
 template <class Values> void readPay(const double *in, Values &values)

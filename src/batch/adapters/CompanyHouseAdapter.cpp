@@ -44,7 +44,7 @@ public:
     {
         if (in[Months] > 12) {
             *refusal = periodmessage::text().toStdString();
-            return false;
+            return refuseFor(Months);
         }
         m_module.ResetSessionData();
         m_module.HouseSalary = in[Salary];

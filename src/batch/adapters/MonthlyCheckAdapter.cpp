@@ -61,19 +61,19 @@ public:
         // message names the start date.
         if (!inTaxYear(v.StartDate)) {
             *refusal = datemessages::startDateOutOfRange().toStdString();
-            return false;
+            return refuseFor(Start);
         }
         if (!inTaxYear(v.EndDate)) {
             *refusal = datemessages::endDateOutOfRange(taxrules::dayNumberText(v.StartDate)).toStdString();
-            return false;
+            return refuseFor(End);
         }
         switch (calculateMonthlyCheck(v, settings, m_module)) {
         case MonthlyRefusal::DifferentMonths:
             *refusal = datemessages::notSameMonth().toStdString();
-            return false;
+            return refuseFor(End);
         case MonthlyRefusal::StartAfterEnd:
             *refusal = datemessages::startAfterEnd().toStdString();
-            return false;
+            return refuseFor(Start);
         case MonthlyRefusal::None:
             break;
         }

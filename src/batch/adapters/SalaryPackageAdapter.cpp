@@ -162,13 +162,13 @@ public:
             // The window refuses this without a word.
             *refusal = m_direction == Direction::NetToGross ? "no net salary required: nothing is calculated"
                                                             : "no package amount: nothing is calculated";
-            return false;
+            return refuseFor(Salary);
         case PackageOutcome::FringeBenefitsTooHigh:
             *refusal = packagemessages::fringeBenefitsTooHigh().toStdString();
             return false;
         case PackageOutcome::NoSalaryUpToBound:
             *refusal = packagemessages::noSalaryUpToBound().toStdString();
-            return false;
+            return refuseFor(Salary);
         }
         const PackageResultFields &f = calculation.Fields;
         out[0] = f.numPenDeduct;

@@ -63,10 +63,11 @@ public:
     {
         const int start = static_cast<int>(in[Start]);
         const int end = static_cast<int>(in[End]);
-        if (!checkcolumns::acceptYearPeriod(start, end, refusal))
-            return false;
+        bool endRefused = false;
+        if (!checkcolumns::acceptYearPeriod(start, end, refusal, &endRefused))
+            return refuseFor(endRefused ? End : Start);
         if (!travelrecord::acceptOnePayment(in + RecordAmounts, refusal))
-            return false;
+            return refuseFor(RecordAmounts + travelrecord::Lease);
         m_module.ResetSessionData();
         m_module.IncludeFuel = static_cast<qint16>(in[IncludeFuel]);
         m_module.IncludeMaintenance = static_cast<qint16>(in[IncludeMaintenance]);

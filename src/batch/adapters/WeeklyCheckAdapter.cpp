@@ -44,10 +44,10 @@ public:
         switch (calculateWeeklyCheck(v, settings, m_module)) {
         case WeeklyRefusal::ThisWeekLonger:
             *refusal = weeklymessages::thisWeekLonger().toStdString();
-            return false;
+            return refuseFor(ThisWeek);
         case WeeklyRefusal::ThisWeekEmpty:
             *refusal = weeklymessages::thisWeekEmpty().toStdString();
-            return false;
+            return refuseFor(ThisWeek);
         case WeeklyRefusal::None:
             break;
         }

@@ -1,0 +1,139 @@
+#include "OutputFile.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+bool isSameFile(int fd, const std::string &path)
+{
+    struct stat a;
+    struct stat b;
+    return fstat(fd, &a) == 0 && stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+bool isSameFile(const std::string &path, const std::string &other)
+{
+    struct stat a;
+    struct stat b;
+    return stat(path.c_str(), &a) == 0 && stat(other.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+namespace {
+
+std::string folderOf(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A link is followed, so the file it points to is the one replaced.
+std::string resolved(const std::string &path)
+{
+    char real[PATH_MAX];
+    if (realpath(path.c_str(), real))
+        return real;
+    return path;
+}
+
+mode_t newFileMode()
+{
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+} // namespace
+
+OutputFile::~OutputFile()
+{
+    discard();
+}
+
+bool OutputFile::open(const std::string &path, std::string *error)
+{
+    struct stat existing;
+    const bool exists = stat(path.c_str(), &existing) == 0;
+    if (exists && !S_ISREG(existing.st_mode)) {
+        if (S_ISDIR(existing.st_mode)) {
+            *error = "cannot write " + path + ": it is a folder";
+            return false;
+        }
+        m_fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+        if (m_fd < 0) {
+            *error = "cannot write " + path + ": " + std::strerror(errno);
+            return false;
+        }
+        return true;
+    }
+    m_targetPath = exists ? resolved(path) : path;
+    std::string pattern = folderOf(m_targetPath) + "/." + nameOf(m_targetPath) + ".kr2004-batch-XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    m_fd = mkstemp(name.data());
+    if (m_fd < 0) {
+        *error = "cannot write " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    m_temporaryPath = name.data();
+    fcntl(m_fd, F_SETFD, FD_CLOEXEC);
+    // The file keeps the permissions it had, or gets those of a new file.
+    fchmod(m_fd, exists ? (existing.st_mode & 07777) : newFileMode());
+    return true;
+}
+
+bool OutputFile::commit(std::string *error)
+{
+    if (m_fd < 0)
+        return true;
+    if (m_temporaryPath.empty()) {
+        const bool closed = ::close(m_fd) == 0;
+        m_fd = -1;
+        if (!closed)
+            *error = std::strerror(errno);
+        return closed;
+    }
+    // The data must be on the disk before the name points at it.
+    bool stored = fsync(m_fd) == 0;
+    if (!stored)
+        *error = std::strerror(errno);
+    if (::close(m_fd) != 0 && stored) {
+        *error = std::strerror(errno);
+        stored = false;
+    }
+    m_fd = -1;
+    if (stored && std::rename(m_temporaryPath.c_str(), m_targetPath.c_str()) != 0) {
+        *error = std::strerror(errno);
+        stored = false;
+    }
+    if (!stored) {
+        discard();
+        return false;
+    }
+    m_temporaryPath.clear();
+    return true;
+}
+
+void OutputFile::discard()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (!m_temporaryPath.empty()) {
+        unlink(m_temporaryPath.c_str());
+        m_temporaryPath.clear();
+    }
+}

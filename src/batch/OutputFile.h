@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+// True when path names the file open as fd, or the same file as other: the
+// same device and inode, whatever the names.
+bool isSameFile(int fd, const std::string &path);
+bool isSameFile(const std::string &path, const std::string &other);
+
+// The file the results go to. A regular file (or a name not yet taken) is
+// written under a temporary name in the same folder and moved into place by
+// commit(), so a file of that name is replaced whole or not at all; a device
+// or a pipe (-o /dev/stdout) is written as it is.
+class OutputFile
+{
+public:
+    OutputFile() = default;
+    OutputFile(const OutputFile &) = delete;
+    OutputFile &operator=(const OutputFile &) = delete;
+    // Removes the temporary file unless it was committed.
+    ~OutputFile();
+
+    // False, with *error in plain words, when the file cannot be made.
+    bool open(const std::string &path, std::string *error);
+    int fd() const { return m_fd; }
+    // The temporary file's name, or empty when the target is written directly.
+    const std::string &temporaryPath() const { return m_temporaryPath; }
+
+    // Puts what was written in place of the target. False, with *error, when
+    // it cannot be stored (the disk is full); the target is then left as it
+    // was.
+    bool commit(std::string *error);
+    // Drops what was written; the target is left as it was.
+    void discard();
+
+private:
+    int m_fd = -1;
+    std::string m_targetPath;
+    std::string m_temporaryPath;
+};

@@ -1,0 +1,66 @@
+#include "RunRecord.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+namespace {
+
+QString text(const std::string &value)
+{
+    return QString::fromStdString(value);
+}
+
+QJsonObject fileObject(const RunRecord::File &file)
+{
+    return QJsonObject {{"file", text(file.name)}, {"sha256", text(file.sha256)},
+        {"bytes", static_cast<double>(file.bytes)}, {"rows", static_cast<double>(file.rows)}};
+}
+
+} // namespace
+
+std::string recordTimeNow()
+{
+    return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString();
+}
+
+std::string runRecordJson(const RunRecord &record)
+{
+    QJsonArray settings;
+    for (const RunRecord::Setting &setting : record.settings) {
+        QJsonObject object {{"name", text(setting.name)}, {"from", text(setting.from)}};
+        object.insert("value", setting.stored ? QJsonValue(setting.value) : QJsonValue());
+        object.insert("column", setting.column.empty() ? QJsonValue() : QJsonValue(text(setting.column)));
+        settings.append(object);
+    }
+    const QJsonObject root {
+        {"program", "kr2004-batch"},
+        {"version", text(record.version)},
+        {"calculator", text(record.calculator)},
+        {"started", text(record.started)},
+        {"ended", text(record.ended)},
+        {"input", fileObject(record.input)},
+        {"output", fileObject(record.output)},
+        {"settings", settings},
+        {"rows",
+            QJsonObject {{"calculated", static_cast<double>(record.calculated)},
+                {"failed", static_cast<double>(record.failed)}, {"skipped", static_cast<double>(record.skipped)}}},
+        {"stoppedBy", record.stoppedBy.empty() ? QJsonValue() : QJsonValue(text(record.stoppedBy))},
+        {"exitStatus", record.exitStatus},
+    };
+    return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
+}
+
+bool writeRunRecord(const RunRecord &record, const std::string &path, std::string *error)
+{
+    QSaveFile file(text(path));
+    const std::string json = runRecordJson(record);
+    if (!file.open(QIODevice::WriteOnly) || file.write(json.data(), static_cast<qint64>(json.size())) < 0
+        || !file.commit()) {
+        *error = file.errorString().toStdString();
+        return false;
+    }
+    return true;
+}

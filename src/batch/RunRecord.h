@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The record of one run for an auditor (--provenance): which program and
+// calculator, which settings from where, exactly which input and output
+// (by SHA-256), what became of the rows, and when.
+struct RunRecord
+{
+    struct File
+    {
+        std::string name; // the path, or "standard input" / "standard output"
+        std::string sha256;
+        long long bytes = 0;
+        long long rows = 0; // data rows, the header row not counted
+    };
+    struct Setting
+    {
+        std::string name; // the value name, e.g. EmployeeUIFPercent
+        bool stored = false; // a value was read from the store or shipped settings
+        double value = 0;
+        std::string from; // where an empty or missing cell takes it from
+        std::string column; // the input file's column that gives it per row, or empty
+    };
+
+    std::string version;
+    std::string calculator;
+    std::string started; // ISO 8601, UTC
+    std::string ended;
+    File input;
+    File output;
+    std::vector<Setting> settings;
+    long long calculated = 0;
+    long long failed = 0;
+    long long skipped = 0;
+    std::string stoppedBy; // empty, or the signal that stopped the run
+    int exitStatus = 0;
+};
+
+// The record as JSON text.
+std::string runRecordJson(const RunRecord &record);
+
+// Writes the record to path, whole or not at all. False, with *error.
+bool writeRunRecord(const RunRecord &record, const std::string &path, std::string *error);
+
+// Now, as the record gives times.
+std::string recordTimeNow();
