@@ -175,10 +175,12 @@ TEST_F(BenefitPrintTest, TravelAllowanceDeemedRecord)
     for (const QString &field : kActualFields)
         EXPECT_EQ(record[field].toDouble(), 0) << field.toStdString();
 
+    // Cents per km with one decimal, as the window shows them.
     const QString text = exportedText(QStringLiteral("deemed.pdf"));
-    for (const char *shown : {"Travel Allowance", "For : Jan Smit", "Golf & <Polo>", "100 000", "44 535", "148.40",
-             "Fuel costs not included", "Maintenance costs", "171.80", "27 488", "01/03/2003", "Kovrane 2004"})
+    for (const char *shown : {"Travel Allowance", "For : Jan Smit", "Golf & <Polo>", "100 000", "44 535", "148.4 ",
+             "Fuel costs not included", "Maintenance costs", "171.8 ", "27 488", "01/03/2003", "Kovrane 2004"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << " not in:\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("148.40")));
 }
 
 // "&Print" calculates first, so switching the method and printing at once
