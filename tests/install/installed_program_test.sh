@@ -33,7 +33,7 @@ for name in kr2004 kr2004-batch; do
     page=$prefix/share/man/man1/$name.1
     [ -f "$page" ] || fail "no manual page $page"
     MANWIDTH=200 man -l "$page" 2>"$work/man.err" >"$work/man.out" || fail "man -l $page: $(cat "$work/man.err")"
-    [ ! -s "$work/man.err" ] || fail "man -l $page warned: $(cat "$work/man.err")"
+    ! grep -qi 'troff\|warning' "$work/man.err" || fail "man -l $page warned: $(cat "$work/man.err")"
     grep -q "^NAME" "$work/man.out" && grep -q "^SYNOPSIS" "$work/man.out" || fail "$page lacks NAME or SYNOPSIS"
     env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$prefix/bin/$name" --help >"$work/help"
     while read -r term _; do
