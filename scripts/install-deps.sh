@@ -9,7 +9,7 @@ packages=(
     qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools libqt6help6
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core xvfb xauth poppler-utils sqlite3
-    desktop-file-utils dpkg-dev file
+    desktop-file-utils dpkg-dev file man-db
 )
 
 missing=()

@@ -183,8 +183,13 @@ QString PrintPreviewWindow::suggestedFileName(const QString &title, const QStrin
 QString PrintPreviewWindow::suggestedPath() const
 {
     QString folder = lastExportFolder();
+    // The documents folder, or the home folder where there is none: a file
+    // dialog given a folder that does not exist opens in the working folder,
+    // which for a copy started from its own folder is the program's.
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(folder).isDir())
+        folder = QDir::homePath();
     return QDir(folder).filePath(suggestedFileName(m_report.title(), m_report.subject(), QDate::currentDate()));
 }
 

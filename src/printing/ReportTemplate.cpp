@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 const QString kMagic = QStringLiteral("KR2004 report 1");
@@ -38,6 +40,8 @@ bool formatFromHint(const QString &hint, ReportTemplate::Format *format)
         *format = ReportTemplate::Format::Text;
     else if (hint == QLatin1String("money"))
         *format = ReportTemplate::Format::Money;
+    else if (hint == QLatin1String("onedecimal"))
+        *format = ReportTemplate::Format::OneDecimal;
     else if (hint == QLatin1String("int"))
         *format = ReportTemplate::Format::Integer;
     else
@@ -118,22 +122,45 @@ bool ReportTemplate::parse(const QString &text, QString *reason)
                       .arg(kDeepestNesting);
         return false;
     }
-    static const QRegularExpression placeholder(
-        QStringLiteral("\\{\\{\\s*([A-Za-z_][A-Za-z0-9_]*)\\s*(?:\\|\\s*([a-z]+)\\s*)?\\}\\}"));
+    // A placeholder {{Field|hint}}, or the mark that opens {{#nonzero A B}} or
+    // closes {{/nonzero}} a part that may be left out.
+    static const QRegularExpression mark(
+        QStringLiteral("\\{\\{\\s*(?:([A-Za-z_][A-Za-z0-9_]*)\\s*(?:\\|\\s*([a-z]+)\\s*)?"
+                       "|#nonzero((?:\\s+[A-Za-z_][A-Za-z0-9_]*)+)|(/nonzero))\\s*\\}\\}"));
     qsizetype from = 0;
-    for (auto it = placeholder.globalMatch(body); it.hasNext();) {
+    int openParts = 0;
+    for (auto it = mark.globalMatch(body); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
-        Piece field {match.captured(1), true, Format::Text};
-        if (!formatFromHint(match.captured(2), &field.format)) {
-            *reason = QStringLiteral("the placeholder %1 has an unknown format \"%2\"")
-                          .arg(match.captured(0), match.captured(2));
-            return false;
+        Piece piece;
+        if (!match.captured(1).isEmpty()) {
+            piece.text = match.captured(1);
+            piece.kind = Kind::Field;
+            if (!formatFromHint(match.captured(2), &piece.format)) {
+                *reason = QStringLiteral("the placeholder %1 has an unknown format \"%2\"")
+                              .arg(match.captured(0), match.captured(2));
+                return false;
+            }
+        } else if (!match.captured(3).isEmpty()) {
+            ++openParts;
+            piece.kind = Kind::KeepIfNonZero;
+            piece.fields = match.captured(3).simplified().split(QLatin1Char(' '));
+        } else {
+            if (openParts == 0) {
+                *reason = QStringLiteral("its mark {{/nonzero}} closes no {{#nonzero ...}} part");
+                return false;
+            }
+            --openParts;
+            piece.kind = Kind::EndKeep;
         }
-        m_pieces.push_back({body.mid(from, match.capturedStart() - from)});
-        m_pieces.push_back(field);
+        m_pieces.push_back(literal(body.mid(from, match.capturedStart() - from)));
+        m_pieces.push_back(piece);
         from = match.capturedEnd();
     }
-    m_pieces.push_back({body.mid(from)});
+    if (openParts > 0) {
+        *reason = QStringLiteral("a {{#nonzero ...}} part is not closed with {{/nonzero}}");
+        return false;
+    }
+    m_pieces.push_back(literal(body.mid(from)));
     return true;
 }
 
@@ -145,27 +172,66 @@ QString ReportTemplate::formatValue(const QVariant &value, Format format)
         bool isNumber = false;
         const double number = value.toDouble(&isNumber);
         // A value that is no number is shown as it was stored.
-        if (isNumber)
-            return formatGrouped(number, format == Format::Money ? 2 : 0);
+        if (isNumber) {
+            const int decimals = format == Format::Money ? 2 : format == Format::OneDecimal ? 1 : 0;
+            return formatGrouped(number, decimals);
+        }
     }
     return value.toString();
 }
 
+namespace {
+
+// Empty, blank, or a number that prints as 0.00.
+bool showsNothing(const QVariant &value)
+{
+    if (value.isNull() || value.toString().trimmed().isEmpty())
+        return true;
+    bool isNumber = false;
+    const double number = value.toDouble(&isNumber);
+    if (!isNumber)
+        return false;
+    static const QRegularExpression nonZeroDigit(QStringLiteral("[1-9]"));
+    return !formatGrouped(number, 2).contains(nonZeroDigit);
+}
+
+} // namespace
+
 bool ReportTemplate::fill(const PrintRecord &record, QString *html, QString *reason) const
 {
     QString page;
+    // Each open part, and whether it stays; a part inside one left out goes too.
+    std::vector<bool> parts;
+    const auto leavingOut = [&parts] { return std::find(parts.cbegin(), parts.cend(), false) != parts.cend(); };
     for (const Piece &piece : m_pieces) {
-        if (!piece.isField) {
-            page += piece.text;
-            continue;
+        // Every field named must exist, also in a part left out: a report
+        // that names a wrong field fails on every record, not on some.
+        const QStringList named = piece.kind == Kind::Field ? QStringList {piece.text} : piece.fields;
+        for (const QString &field : named) {
+            if (!record.contains(field)) {
+                *reason = QStringLiteral("it names the field \"%1\", which the table \"%2\" does not have")
+                              .arg(field, m_table);
+                return false;
+            }
         }
-        if (!record.contains(piece.text)) {
-            *reason = QStringLiteral("it names the field \"%1\", which the table \"%2\" does not have")
-                          .arg(piece.text, m_table);
-            return false;
+        switch (piece.kind) {
+        case Kind::KeepIfNonZero:
+            parts.push_back(!std::all_of(piece.fields.cbegin(), piece.fields.cend(),
+                [&record](const QString &field) { return showsNothing(record[field]); }));
+            break;
+        case Kind::EndKeep:
+            parts.pop_back();
+            break;
+        case Kind::Field:
+            // Every value may carry text a user typed: it is shown, never obeyed.
+            if (!leavingOut())
+                page += formatValue(record[piece.text], piece.format).toHtmlEscaped();
+            break;
+        case Kind::Literal:
+            if (!leavingOut())
+                page += piece.text;
+            break;
         }
-        // Every value may carry text a user typed: it is shown, never obeyed.
-        page += formatValue(record[piece.text], piece.format).toHtmlEscaped();
     }
     *html = page;
     return true;

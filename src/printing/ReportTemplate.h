@@ -3,6 +3,7 @@
 #include "PrintRecord.h"
 
 #include <QString>
+#include <QStringList>
 
 // A report file (*.rpt) in the program's own small format:
 //
@@ -22,11 +23,16 @@
 // {{Field|hint}} is replaced by that field of the record, always HTML-escaped:
 //   text (default), date  the stored text as it is (dates are stored as text)
 //   money                 two decimals, thousands grouped: 1 234 567.89
+//   onedecimal            one decimal, thousands grouped: 148.4 (cents per km)
 //   int                   a whole number, thousands grouped
+//
+// A part of the page between {{#nonzero Field ...}} and {{/nonzero}} is left
+// out when every field it names is empty or shows as zero (0.00), so a line
+// the record leaves blank takes no room on the page. Parts may hold parts.
 class ReportTemplate
 {
 public:
-    enum class Format { Text, Money, Integer };
+    enum class Format { Text, Money, OneDecimal, Integer };
 
     // Reads and checks a report file; false with the reason when it cannot.
     bool load(const QString &path, QString *reason);
@@ -47,12 +53,20 @@ public:
     static QString formatValue(const QVariant &value, Format format);
 
 private:
+    enum class Kind { Literal, Field, KeepIfNonZero, EndKeep };
     struct Piece
     {
         QString text; // literal HTML, or the field name of a placeholder
-        bool isField = false;
+        Kind kind = Kind::Literal;
         Format format = Format::Text;
+        QStringList fields; // KeepIfNonZero: the fields that decide
     };
+    static Piece literal(const QString &html)
+    {
+        Piece piece;
+        piece.text = html;
+        return piece;
+    }
 
     QString m_table;
     QString m_title;

@@ -175,10 +175,12 @@ TEST_F(BenefitPrintTest, TravelAllowanceDeemedRecord)
     for (const QString &field : kActualFields)
         EXPECT_EQ(record[field].toDouble(), 0) << field.toStdString();
 
+    // Cents per km with one decimal, as the window shows them.
     const QString text = exportedText(QStringLiteral("deemed.pdf"));
-    for (const char *shown : {"Travel Allowance", "For : Jan Smit", "Golf & <Polo>", "100 000", "44 535", "148.40",
-             "Fuel costs not included", "Maintenance costs", "171.80", "27 488", "01/03/2003", "Kovrane 2004"})
+    for (const char *shown : {"Travel Allowance", "For : Jan Smit", "Golf & <Polo>", "100 000", "44 535", "148.4 ",
+             "Fuel costs not included", "Maintenance costs", "171.8 ", "27 488", "01/03/2003", "Kovrane 2004"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << " not in:\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("148.40")));
 }
 
 // "&Print" calculates first, so switching the method and printing at once
@@ -210,7 +212,7 @@ TEST_F(BenefitPrintTest, TravelAllowanceActualRecordAfterSwitchingWithoutCalcula
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << " not in:\n" << text.toStdString();
 }
 
-TEST_F(BenefitPrintTest, CarComparisonRecordFromTheLastCalculation)
+TEST_F(BenefitPrintTest, CarComparisonRecordWithTheResultsItsInputsGive)
 {
     open<frmCarComparison>();
     type("silgEdit1", "150000");
@@ -227,8 +229,8 @@ TEST_F(BenefitPrintTest, CarComparisonRecordFromTheLastCalculation)
     type("silgEdit17", "20000");
     click("Option4");
     click("cmdCalculate");
-    // "&Print" does not calculate: an income typed afterwards is printed
-    // beside the results worked out before it.
+    // An income typed afterwards is printed with the taxes it gives: the
+    // print calculates first, and the window shows what was printed.
     type("silgEdit1", "160000");
     click("cmdPrint");
     EXPECT_TRUE(find<QFrame>("Frame1")->isVisible());
@@ -241,15 +243,17 @@ TEST_F(BenefitPrintTest, CarComparisonRecordFromTheLastCalculation)
     EXPECT_EQ(module.PrintDestination, 1);
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_EQ(report->ReportFileName(), folder.filePath(QStringLiteral("CarComp.rpt")));
-    EXPECT_TRUE(pdfText(folder.filePath(QStringLiteral("printed.pdf"))).contains(QStringLiteral("42 936")));
+    EXPECT_TRUE(pdfText(folder.filePath(QStringLiteral("printed.pdf"))).contains(QStringLiteral("46 736")));
 
     const QStringList order = {"TPName", "PTInc", "PTComit", "CarVal", "TaxAmount", "TaxAmount2", "TaxComit1",
         "TaxComit2", "YesNo", "OrigVal", "AllRec", "CloseKM", "OpenKM", "BussKM", "FuelOil", "RepMain", "InsLic",
         "OtherExp", "WearTear", "LeasePay", "TaxComit3"};
     EXPECT_EQ(fieldNames(carcomparisonprint::record(module, {}, {})), order);
     EXPECT_EQ(stored("CarComparison", order),
-        QStringList({"Jan Smit", "160000", "29700", "200000", "43199", "96000", "45216", "65280", "Yes", "0", "60000",
-            "40000", "10000", "18000", "10000", "3000", "4000", "1000", "20000", "0", "42936"}));
+        QStringList({"Jan Smit", "160000", "33200", "200000", "43199", "96000", "49016", "69100", "Yes", "0", "60000",
+            "40000", "10000", "18000", "10000", "3000", "4000", "1000", "20000", "0", "46736"}));
+    EXPECT_EQ(find<NumberEdit>("silgEdit2")->value(), 33200);
+    EXPECT_EQ(find<NumberEdit>("silgEdit19")->value(), 46736);
 
     click("cmdPrint");
     click("cmdVR");
@@ -257,9 +261,30 @@ TEST_F(BenefitPrintTest, CarComparisonRecordFromTheLastCalculation)
     EXPECT_EQ(report->lastPreview()->windowTitle(),
         "Car Comparison - To export printout click on the suitcase button or goto Orvelle Help");
     const QString text = exportedText(QStringLiteral("comparison.pdf"));
-    for (const char *shown : {"Car Comparison", "For : Jan Smit", "160 000", "29 700", "43 199", "65 280", "Yes",
-             "42 936", "Tax commitment"})
+    for (const char *shown : {"Car Comparison", "For : Jan Smit", "160 000", "33 200", "43 199", "69 100", "Yes",
+             "46 736", "Tax commitment"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << " not in:\n" << text.toStdString();
+}
+
+// Without a present taxable income nothing is calculated, so no results
+// belong to the inputs: the print says so and writes nothing.
+TEST_F(BenefitPrintTest, CarComparisonWithoutIncomePrintsNothing)
+{
+    open<frmCarComparison>();
+    type("silgEdit1", "150000");
+    type("silgEdit3", "200000");
+    click("cmdCalculate");
+    type("silgEdit1", "0");
+    const QVariantMap before = folder.record(QStringLiteral("CarComparison"));
+    print("Text2", QStringLiteral("Jan Smit"));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].title, "KR2004");
+    EXPECT_EQ(messages.messages[0].text,
+        "There is nothing to compare while the present taxable income is 0, so nothing was printed.\n\n"
+        "Type the present taxable income, then print again.");
+    EXPECT_FALSE(report->lastPreview());
+    EXPECT_EQ(folder.record(QStringLiteral("CarComparison")), before);
+    EXPECT_FALSE(find<QFrame>("Frame1")->isVisible());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "CompanyCarPrintRecord.h"
 #include "Module1.h"
 #include "NumberEdit.h"
+#include "OutputField.h"
 #include "PrintPreviewWindow.h"
 #include "PrintTestFolder.h"
 #include "RecordingMessageService.h"
@@ -83,9 +84,9 @@ TEST_F(CompanyCarPrintTest, ThePanelHasNoLanguageChoice)
     EXPECT_EQ(stored()["TPName"].toString(), ""); // nothing written
 }
 
-// Printing does not recalculate: a value changed after Calculate is written
-// beside the amounts of that Calculate.
-TEST_F(CompanyCarPrintTest, WritesTheHeldValuesInOrderWithoutRecalculating)
+// A value changed after Calculate is printed with the amounts it gives:
+// printing calculates first, and the window shows the same amounts.
+TEST_F(CompanyCarPrintTest, WritesTheHeldValuesInOrderWithTheAmountsTheyGive)
 {
     typeInto(find<NumberEdit>("silgEdit1"), "200000");
     typeInto(find<NumberEdit>("silgEdit3"), "12");
@@ -114,8 +115,10 @@ TEST_F(CompanyCarPrintTest, WritesTheHeldValuesInOrderWithoutRecalculating)
     EXPECT_EQ(record["FBCC2"].toString(), "Employee");
     EXPECT_EQ(record["FBCC3"].toString(), "Employer");
     EXPECT_EQ(record["FBANS1"].toDouble(), module.CompCarAmount);
-    EXPECT_NEAR(record["FBANS1"].toDouble(), 41760, 1e-6);
-    EXPECT_NEAR(record["FBANS2"].toDouble(), 94560, 1e-6);
+    EXPECT_NEAR(record["FBANS1"].toDouble(), 52560, 1e-6);
+    EXPECT_NEAR(record["FBANS2"].toDouble(), 118560, 1e-6);
+    EXPECT_EQ(find<OutputField>("sidbEdit1(0)")->value(), record["FBANS1"].toDouble());
+    EXPECT_EQ(find<OutputField>("sidbEdit1(1)")->value(), record["FBANS2"].toDouble());
 }
 
 TEST_F(CompanyCarPrintTest, WhoPaysFollowsTheTickedBoxes)

@@ -1,6 +1,7 @@
 #include "CompanyHousePrintRecord.h"
 #include "Module1.h"
 #include "NumberEdit.h"
+#include "OutputField.h"
 #include "PrintPreviewWindow.h"
 #include "PrintTestFolder.h"
 #include "RecordingMessageService.h"
@@ -89,8 +90,9 @@ TEST_F(CompanyHousePrintTest, TheDefaultsPrintThroughTheWindowsOwnReportControl)
     EXPECT_EQ(record["Power"].toString(), "Power not supplied");
 }
 
-// Printing does not recalculate, and writes the amount as shown: 0 in
-// place of a negative one.
+// Printing writes the amount as shown (0 in place of a negative one), and
+// calculates first, so a rent changed after Calculate is printed with the
+// amount it gives.
 TEST_F(CompanyHousePrintTest, WritesTheHeldValuesAndTheAmountAsShown)
 {
     find<QCheckBox>("Check2")->click();
@@ -101,7 +103,6 @@ TEST_F(CompanyHousePrintTest, WritesTheHeldValuesAndTheAmountAsShown)
     typeInto(find<NumberEdit>("silgEdit4"), "12");
     find<QPushButton>("cmdCalculate")->click();
     ASSERT_NEAR(module.HouseAmount, -12000, 1e-6);
-    typeInto(find<NumberEdit>("silgEdit3"), "1000");
     print(QStringLiteral("Piet"), "cmdPD");
     EXPECT_EQ(module.PrintDestination, 1);
     EXPECT_TRUE(messages.messages.empty());
@@ -109,15 +110,17 @@ TEST_F(CompanyHousePrintTest, WritesTheHeldValuesAndTheAmountAsShown)
     QVariantMap record = stored();
     EXPECT_EQ(record["Salary"].toDouble(), 120000);
     EXPECT_EQ(record["Rooms"].toDouble(), 5);
-    EXPECT_EQ(record["Rent"].toDouble(), 1000);
+    EXPECT_EQ(record["Rent"].toDouble(), 30000);
     EXPECT_EQ(record["Period"].toDouble(), 12);
     EXPECT_EQ(record["Amount"].toDouble(), 0);
     EXPECT_EQ(record["Furniture"].toString(), "Furnished accomodation");
     EXPECT_EQ(record["Power"].toString(), "Power supplied");
 
-    find<QPushButton>("cmdCalculate")->click();
+    typeInto(find<NumberEdit>("silgEdit3"), "1000");
     print(QStringLiteral("Piet"), "cmdPD");
+    EXPECT_EQ(stored()["Rent"].toDouble(), 1000);
     EXPECT_NEAR(stored()["Amount"].toDouble(), 17000, 1e-6);
+    EXPECT_NEAR(find<OutputField>("sidbEdit1")->value(), 17000, 1e-6);
     EXPECT_EQ(folder.records(comphouseprint::Table).size(), 1u);
 }
 

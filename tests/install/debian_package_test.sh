@@ -35,5 +35,10 @@ printf '%s\n' "$description" | head -1 | grep -q 'payroll-tax' || fail "short de
 dpkg-deb --fsys-tarfile "$package" | tar -t | grep -v '/$' | sed 's|^\./usr/||' | sort >"$work/packaged"
 (cd "$prefix" && find . ! -type d | sed 's|^\./||' | sort) >"$work/installed"
 diff -u "$work/installed" "$work/packaged" || fail "the package's files differ from the installed ones"
-grep -qx 'share/doc/kr2004/copyright' "$work/packaged" || fail "no copyright file"
+for file in share/doc/kr2004/copyright share/doc/kr2004/README share/man/man1/kr2004.1 share/man/man1/kr2004-batch.1; do
+    grep -qx "$file" "$work/packaged" || fail "the package lacks $file"
+done
+# The documentation carries the README's install and batch sections.
+dpkg-deb --fsys-tarfile "$package" | tar -xO ./usr/share/doc/kr2004/README >"$work/README"
+grep -q '^## Install' "$work/README" && grep -q '^## Batch' "$work/README" || fail "README lacks its sections"
 echo "debian package: $(basename "$package") passed"

@@ -27,6 +27,21 @@ status=0
 [ ! -s "$work/out" ] || fail "an unknown option wrote to standard output"
 grep -q "no-such-option" "$work/err" || fail "an unknown option was not named: $(cat "$work/err")"
 
+# Each program's manual page, as man shows it, says what its --help says:
+# every option and argument the help lists stands on the page.
+for name in kr2004 kr2004-batch; do
+    page=$prefix/share/man/man1/$name.1
+    [ -f "$page" ] || fail "no manual page $page"
+    MANWIDTH=200 man -l "$page" 2>"$work/man.err" >"$work/man.out" || fail "man -l $page: $(cat "$work/man.err")"
+    ! grep -qi 'troff\|warning' "$work/man.err" || fail "man -l $page warned: $(cat "$work/man.err")"
+    grep -q "^NAME" "$work/man.out" && grep -q "^SYNOPSIS" "$work/man.out" || fail "$page lacks NAME or SYNOPSIS"
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$prefix/bin/$name" --help >"$work/help"
+    while read -r term _; do
+        grep -qF -- "$term" "$work/man.out" || fail "$page does not show $term of --help"
+    done < <(grep -E '^ {0,4}-{1,2}[a-z]' "$work/help")
+done
+grep -q -- '--columns' "$work/man.out" || fail "kr2004-batch.1 does not show --columns"
+
 snapshot() { (cd "$prefix" && find . -printf '%p %s %T@ %m\n' | sort); }
 before=$(snapshot)
 

@@ -8,11 +8,14 @@
 
 #include <QAction>
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +96,37 @@ TEST_F(ReportControlTest, PreviewShowsTheStoredRecordAndExportsItAsPdf)
         "Annual check - b x b & Co - " + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + ".pdf");
     EXPECT_TRUE(messages.messages.empty());
     expectReportText(exportPath);
+}
+
+// Where the last export's folder is gone and there is no documents folder,
+// the export proposes the home folder: a file dialog given a folder that does
+// not exist would open in the working folder, the program's own for a copy
+// started from its folder.
+TEST_F(ReportControlTest, ExportProposesTheHomeFolderWhenNoOtherFolderIsThere)
+{
+    QTemporaryDir home;
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+
+    QDir gone(folder.filePath(QStringLiteral("gone")));
+    ASSERT_TRUE(gone.mkpath(QStringLiteral(".")));
+    exportPath = gone.filePath(QStringLiteral("first.pdf"));
+    report->setDestination(ReportControl::ToWindow);
+    ASSERT_TRUE(report->PrintReport());
+    trigger(report->lastPreview(), QStringLiteral("actionExport"));
+    ASSERT_TRUE(QFile::exists(exportPath));
+    ASSERT_TRUE(gone.removeRecursively());
+    exportPath.clear(); // the user cancels the dialog
+    trigger(report->lastPreview(), QStringLiteral("actionExport"));
+    EXPECT_EQ(QFileInfo(suggestedPath).absolutePath(), QDir(home.path()).absolutePath());
+
+    qputenv("HOME", savedHome);
+    if (savedConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", savedConfig);
 }
 
 TEST_F(ReportControlTest, ExportThatCannotBeWrittenSaysSo)

@@ -41,6 +41,8 @@ TEST(ReportTemplateTest, ShowsEachValueInItsFormatAndAlwaysEscaped)
     } cases[] = {
         {1234567.891, "{{F|money}}", "1 234 567.89"},
         {2.675, "{{F|money}}", "2.68"}, // just below 2.675 as a double, a half cent as shown
+        {148.4, "{{F|onedecimal}}", "148.4"},
+        {1234.56, "{{F|onedecimal}}", "1 234.6"},
         {0.0, "{{F|money}}", "0.00"},
         {-5400.0, "{{F|money}}", "-5 400.00"},
         {40, "{{F|int}}", "40"},
@@ -74,6 +76,8 @@ TEST(ReportTemplateTest, RefusesWhatItCannotUse)
         {"no body", QStringLiteral("KR2004 report 1\ntable: IRP5Ann\n"), "no \"---\""},
         {"unknown setting", QStringLiteral("KR2004 report 1\ntable: T\ncolour: red\n---\n"), "unknown setting"},
         {"unknown format", kHeader + QStringLiteral("{{SalNum|euro}}"), "unknown format"},
+        {"part not closed", kHeader + QStringLiteral("{{#nonzero A}}<p>x</p>"), "not closed"},
+        {"close without open", kHeader + QStringLiteral("<p>x</p>{{/nonzero}}"), "closes no"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,6 +92,41 @@ TEST(ReportTemplateTest, RefusesWhatItCannotUse)
     EXPECT_FALSE(
         parsed(QStringLiteral("{{NoSuchField}}")).fill(PrintRecord(QStringLiteral("IRP5Ann")), &html, &reason));
     EXPECT_TRUE(reason.contains(QLatin1String("\"NoSuchField\""))) << reason.toStdString();
+    // Also when it only decides whether a part is shown.
+    EXPECT_FALSE(parsed(QStringLiteral("{{#nonzero NoSuchField}}x{{/nonzero}}"))
+                     .fill(PrintRecord(QStringLiteral("IRP5Ann")), &html, &reason));
+    EXPECT_TRUE(reason.contains(QLatin1String("\"NoSuchField\""))) << reason.toStdString();
+}
+
+// A part is left out only when every field it names prints as nothing or
+// as zero; a part inside one left out goes with it.
+TEST(ReportTemplateTest, LeavesOutPartsWhoseFieldsAreAllEmptyOrZero)
+{
+    const struct
+    {
+        QVariant a;
+        QVariant b;
+        int c;
+        const char *shown;
+    } cases[] = {
+        {0, 0, 1, "[]"},
+        {0.004, QString(), 1, "[]"}, // prints as 0.00
+        {QVariant(), QStringLiteral("  "), 1, "[]"},
+        {0, 60.0, 1, "[<p>0.00 60.00 (in)</p>]"},
+        {0.005, 0, 1, "[<p>0.01 0.00 (in)</p>]"},
+        {QStringLiteral("No"), 0, 1, "[<p>No 0.00 (in)</p>]"},
+        {-5.0, 0, 0, "[<p>-5.00 0.00 </p>]"},
+    };
+    const ReportTemplate report
+        = parsed(QStringLiteral("[{{#nonzero A B}}<p>{{A|money}} {{B|money}} {{#nonzero B A}}{{#nonzero "
+                                "C}}(in){{/nonzero}}{{/nonzero}}</p>{{/nonzero}}]"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown);
+        PrintRecord record(QStringLiteral("IRP5Ann"));
+        record.value(QStringLiteral("A"), c.a).value(QStringLiteral("B"), c.b);
+        record.value(QStringLiteral("C"), c.c);
+        EXPECT_EQ(filled(report, record), QString::fromUtf8(c.shown));
+    }
 }
 
 } // namespace

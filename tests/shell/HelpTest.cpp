@@ -19,6 +19,7 @@
 #include <QTabWidget>
 
 #include <functional>
+#include <map>
 #include <set>
 
 namespace {
@@ -73,6 +74,22 @@ TEST(HelpCollectionTest, HoldsEveryCalculatorsPageInItsContentsAndIndex)
         EXPECT_TRUE(contentsPages.count(pageOf(page)));
         EXPECT_TRUE(indexPages.count(pageOf(page)));
         EXPECT_FALSE(engine->fileData(page).isEmpty());
+    }
+}
+
+// One entry per word in the index: entries that differ only in capitals
+// read as the same entry listed twice.
+TEST(HelpCollectionTest, TheIndexHasNoEntriesThatDifferOnlyInCapitals)
+{
+    QString error;
+    std::unique_ptr<QHelpEngine> engine = helpcollection::open(kBuiltCollection, &error);
+    ASSERT_TRUE(engine) << error.toStdString();
+    QHelpIndexModel *index = engine->indexModel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !index->isCreatingIndex() && index->rowCount() > 0; }));
+    std::map<QString, QString> byFoldedCase;
+    for (const QString &keyword : index->stringList()) {
+        const auto [entry, added] = byFoldedCase.emplace(keyword.toCaseFolded(), keyword);
+        EXPECT_TRUE(added) << entry->second.toStdString() << " / " << keyword.toStdString();
     }
 }
 

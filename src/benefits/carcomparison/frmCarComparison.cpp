@@ -229,6 +229,17 @@ void frmCarComparison::Calculate()
 
 void frmCarComparison::CarComparisonPrint()
 {
+    // A page must never pair new inputs with results worked out before them,
+    // so the print calculates first. Without a present taxable income nothing
+    // is calculated, and the results shown belong to no inputs at all.
+    if (m_services.module->PresentTaxableIncome == 0) {
+        m_services.messages->report(MessageIcon::Error, applicationTitle(),
+            QStringLiteral("There is nothing to compare while the present taxable income is 0, so nothing was "
+                           "printed.\n\nType the present taxable income, then print again."),
+            silgEdit[1]);
+        return;
+    }
+    Calculate();
     printOut(m_services, m_services.rptMainPrint,
         carcomparisonprint::record(*m_services.module, m_results, Frame1->employeeName()),
         carcomparisonprint::ReportFile, carcomparisonprint::PreviewTitle);

@@ -26,8 +26,9 @@ public:
 
     void Calculate();
 
-    // The print routine: the record "CarComparison" from the results of the
-    // last calculation (no recalculation), then CarComp.rpt.
+    // The print routine: calculates, so the results printed are the ones the
+    // inputs give, then the record "CarComparison" and CarComp.rpt. With no
+    // present taxable income it says so and prints nothing.
     void CarComparisonPrint();
 
 protected:

@@ -124,6 +124,10 @@ void frmCompCar::showAmounts()
 
 void frmCompCar::CompCarPrint()
 {
+    // A page must never pair new inputs with amounts worked out before
+    // them, so the print calculates first; the window shows what it prints.
+    FBCCCALC();
+    showAmounts();
     printOut(m_services, m_services.rptMainPrint, compcarprint::record(*m_services.module, Frame1->employeeName()),
         compcarprint::ReportFile, compcarprint::PreviewTitle);
 }

@@ -26,8 +26,8 @@ public:
     // leaves the window's fields alone.
     void FBCCCALC();
 
-    // The print routine: the record "compcar" from the shared values held
-    // now (no recalculation), then the report compcar.rpt.
+    // The print routine: calculates, so the amounts printed are the ones the
+    // inputs give, then the record "compcar" and the report compcar.rpt.
     void CompCarPrint();
 
     // The input field that last received the focus (1 silgEdit1, 3

@@ -126,6 +126,10 @@ void frmCompHouse::showAmount()
 
 void frmCompHouse::CompHousePrint()
 {
+    // A page must never pair new inputs with an amount worked out before
+    // them, so the print calculates first; the window shows what it prints.
+    RACCCALC();
+    showAmount();
     printOut(m_services, rptCompHousePrint, comphouseprint::record(*m_services.module, Frame1->employeeName()),
         comphouseprint::ReportFile, comphouseprint::PreviewTitle);
 }

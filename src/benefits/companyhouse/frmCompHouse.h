@@ -26,8 +26,8 @@ public:
     // window's fields alone.
     void RACCCALC();
 
-    // The print routine: the record "CompHouse" from the shared values held
-    // now (no recalculation), then the report comphosE.rpt.
+    // The print routine: calculates, so the amount printed is the one the
+    // inputs give, then the record "CompHouse" and the report comphosE.rpt.
     void CompHousePrint();
 
     ReportControl *reportControl() const { return rptCompHousePrint; }
