@@ -87,10 +87,14 @@ public:
             if (line.Holds)
                 return followExactLine(start + 1, end, line.Slope);
             // A value steps into another binade after the hint: the pieces
-            // on either side of that step may hold exact lines.
-            if (line.SplitHint > start && line.SplitHint + 1 < end)
-                return tryStraightPieceTo(line.SplitHint) || tryStraightPieceTo(line.SplitHint + 1)
-                    || tryStraightPieceTo(end);
+            // on either side of that step may hold exact lines. The step
+            // often comes just before the end (s + allowance reaching a power
+            // of two at s = 2^k - 1), which still leaves a piece worth a line.
+            if (line.SplitHint > start && line.SplitHint < end) {
+                const double afterStep = line.SplitHint + 1;
+                return tryStraightPieceTo(line.SplitHint) || tryStraightPieceTo(afterStep)
+                    || (afterStep < end && tryStraightPieceTo(end));
+            }
             const double split = std::exp2(std::floor(std::log2(end - 1)));
             if (split > start && split < end)
                 return tryStraightPieceTo(split) || tryStraightPieceTo(end);
