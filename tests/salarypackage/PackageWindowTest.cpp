@@ -494,14 +494,16 @@ TEST_F(PackageCalculateTest, EscapeStopsALongSearchAndLeavesResultsAtZero)
     QTimer::singleShot(30, window.get(), [&] {
         handledDuringSearch = true;
         EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
-        // Held back while the search runs: the window must not close under it.
-        QTest::mouseClick(button(window.get(), "cmdOk"), Qt::LeftButton);
+        // Held back while the search runs: nothing may change under it.
+        QTest::mouseClick(button(window.get(), "cmdSettings"), Qt::LeftButton);
+        window->close();
         QTest::keyClick(window.get(), Qt::Key_Escape);
     });
     button(window.get(), "cmdCalculate")->click();
 
     EXPECT_TRUE(handledDuringSearch);
     EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(control<QWidget>(window.get(), "Frame3")->isVisible());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.last().icon, MessageIcon::Information);
