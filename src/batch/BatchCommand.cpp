@@ -1,14 +1,14 @@
 #include "BatchCommand.h"
 
-#include "FixedText.h"
+#include "ShownFigure.h"
 #include "TaxYear.h"
 
 namespace {
 
 std::string numberText(double value, int decimals)
 {
-    char text[FixedTextCapacity];
-    return std::string(text, fixedText(value, decimals, text));
+    char text[figures::FigureTextCapacity];
+    return std::string(text, figures::writeFigure(value, {decimals}, text));
 }
 
 // The first word of the choice an input defaults to.
@@ -164,7 +164,7 @@ std::string batchColumnsText(const CalculatorAdapter &calculator)
     }
     text += "\nResult columns, after the input columns:\n";
     for (const OutputColumn &output : calculator.outputs())
-        text += "  " + std::string(output.valueName) + "  (" + std::to_string(output.decimals) + " decimals)\n";
+        text += "  " + std::string(output.valueName) + "  (" + std::to_string(output.format.decimals) + " decimals)\n";
     text += "  error  (the reason a row has no results)\n";
     return text;
 }

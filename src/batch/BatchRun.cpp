@@ -1,6 +1,6 @@
 #include "BatchRun.h"
 
-#include "FixedText.h"
+#include "ShownFigure.h"
 
 namespace {
 
@@ -131,9 +131,9 @@ void BatchRun::writeRow(CsvWriter &output, const std::vector<std::string_view> &
     for (std::size_t c = 0; c < columnCount; ++c)
         output.field(c < fields.size() ? fields[c] : std::string_view());
     const std::vector<OutputColumn> &outputs = m_calculator.outputs();
-    char text[FixedTextCapacity];
+    char text[figures::FigureTextCapacity];
     for (std::size_t o = 0; o < outputs.size(); ++o) {
-        const std::size_t length = calculated ? fixedText(m_results[o], outputs[o].decimals, text) : 0;
+        const std::size_t length = calculated ? figures::writeFigure(m_results[o], outputs[o].format, text) : 0;
         output.plainField(std::string_view(text, length));
     }
     output.field(calculated ? std::string_view() : std::string_view(m_rowError));

@@ -2,6 +2,7 @@
 
 #include "FieldParsing.h"
 #include "SettingsValues.h"
+#include "ShownFigure.h"
 
 #include <memory>
 #include <string>
@@ -20,11 +21,12 @@ struct InputColumn
     double SettingsValues::*setting = nullptr;
 };
 
-// One result the window shows, in its display format.
+// One result the window shows, written as the window shows it but without
+// grouping (a plain number a spreadsheet reads).
 struct OutputColumn
 {
     const char *valueName;
-    int decimals;
+    figures::FigureFormat format;
 };
 
 // The result a window leaves empty or does not show for this calculation

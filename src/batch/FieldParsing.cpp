@@ -1,6 +1,6 @@
 #include "FieldParsing.h"
 
-#include "FixedText.h"
+#include "ShownFigure.h"
 #include "TaxYear.h"
 
 #include <QDate>
@@ -130,8 +130,8 @@ std::string quotedText(std::string_view text)
 
 std::string limitText(double limit, int decimals)
 {
-    char buffer[FixedTextCapacity];
-    return std::string(buffer, fixedText(limit, decimals, buffer));
+    char buffer[figures::FigureTextCapacity];
+    return std::string(buffer, figures::writeFigure(limit, {decimals}, buffer));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "NumberEdit.h"
 
-#include "NumberFormat.h"
+#include "ShownFigure.h"
 #include "PastedNumber.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "OutputField.h"
 
-#include "NumberFormat.h"
+#include "ShownFigure.h"
 
 #include <QKeyEvent>
 

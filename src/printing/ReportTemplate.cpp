@@ -1,6 +1,6 @@
 #include "ReportTemplate.h"
 
-#include "NumberFormat.h"
+#include "ShownFigure.h"
 
 #include <QFile>
 #include <QRegularExpression>

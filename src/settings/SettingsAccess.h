@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingsValues.h"
+#include "SettingsFields.h"
 #include "SqliteConnection.h"
 
 #include <QString>

@@ -4,7 +4,7 @@
 #include "DailyCheckCalculation.h"
 #include "Module1.h"
 #include "MonthlyCheckCalculation.h"
-#include "NumberFormat.h"
+#include "ShownFigure.h"
 #include "WeeklyCheckCalculation.h"
 
 #include <gtest/gtest.h>

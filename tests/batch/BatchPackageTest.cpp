@@ -1,7 +1,7 @@
 #include "BatchTestSupport.h"
 
 #include "Module1.h"
-#include "NumberFormat.h"
+#include "ShownFigure.h"
 #include "PackageCalculation.h"
 
 #include <QString>
@@ -217,3 +217,21 @@ TEST(BatchPackages, RandomRowsMatchTheCalculationFunctions)
 }
 
 } // namespace
+
+// Half cents show rounded up in a payroll file as on screen, and the totals
+// are the sums of the figures written beside them.
+TEST(BatchPackages, HalfCentsRoundUpAndTotalsAreTheirWrittenParts)
+{
+    const BatchOutput out = runBatch("gross-to-net-monthly", "PackageAmount\n12345.50\n", packageSettings(0, 1, 0, 20000));
+    EXPECT_EQ(out.cell(0, "UIFContribution"), "123.46");
+    const double takeHome = std::stod(out.cell(0, "TakeHomePay"));
+    const double parts = 12345.50 - std::stod(out.cell(0, "UIFContribution")) - std::stod(out.cell(0, "TaxDeduction"));
+    EXPECT_EQ(qRound64(takeHome * 100), qRound64(parts * 100));
+
+    const BatchOutput levy = runBatch("monthly", "EmployeeAge,Salary,TravelAllowance\n40,10000,1001\n",
+        storedSettings(1, 1, 1, 10000));
+    EXPECT_EQ(levy.cell(0, "SkillsLevy"), "105.01");
+    const BatchOutput weekly
+        = runBatch("weekly", "Salary\n2000.50\n", storedSettings(1, 1, 1, 10000));
+    EXPECT_EQ(weekly.cell(0, "EmployeeUIF"), "20.01");
+}

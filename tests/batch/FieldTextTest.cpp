@@ -1,6 +1,4 @@
 #include "FieldParsing.h"
-#include "FixedText.h"
-#include "NumberFormat.h"
 #include "TaxYear.h"
 
 #include <QString>
@@ -13,53 +11,6 @@
 #include <random>
 
 namespace {
-
-std::string fixed(double value, int decimals)
-{
-    char text[FixedTextCapacity];
-    return std::string(text, fixedText(value, decimals, text));
-}
-
-// The batch's text for a result must be the window's, character for character.
-TEST(FixedText, MatchesTheWindowsFormatOnEdgeValues)
-{
-    const double values[] = {0, -0.0, 2.675, 0.125, -0.125, 0.005, 0.015, -0.004, -0.005, 1.005, 5400, 14800,
-        99999999.995, 123456.785, 999999999999999.9, 1e15, -1e15, 1e-300, 4.9e-324, 0.49999999999999994, 0.5, 1.5, 2.5,
-        -2.5, std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-        std::numeric_limits<double>::quiet_NaN(), 1661.7486338797814, 2685.2459016393443};
-    for (const double value : values) {
-        for (const int decimals : {0, 2, 3}) {
-            EXPECT_EQ(fixed(value, decimals), formatFixed(value, decimals).toStdString())
-                << "value " << value << " decimals " << decimals;
-        }
-    }
-    EXPECT_EQ(fixed(2.675, 2), "2.67");
-    EXPECT_EQ(fixed(0.125, 2), "0.13");
-    EXPECT_EQ(fixed(-0.004, 2), "0.00");
-    EXPECT_EQ(fixed(1e15, 2), "");
-}
-
-TEST(FixedText, MatchesTheWindowsFormatOnManyValues)
-{
-    std::mt19937_64 random(20030301);
-    std::uniform_real_distribution<double> magnitude(-3, 14.9);
-    std::uniform_int_distribution<int> cents(-1000000, 1000000);
-    std::uniform_int_distribution<int> ulps(-2, 2);
-    for (int i = 0; i < 200000; ++i) {
-        double value;
-        if (i % 2 == 0) {
-            value = std::pow(10.0, magnitude(random)) * (i % 4 == 0 ? -1 : 1);
-        } else {
-            // Right on and beside the halfway points, where rounding decides.
-            value = (cents(random) + 0.5) / 100;
-            for (int step = ulps(random); step != 0; step += step > 0 ? -1 : 1)
-                value = std::nextafter(value, step > 0 ? 1e300 : -1e300);
-        }
-        for (const int decimals : {0, 2, 3})
-            ASSERT_EQ(fixed(value, decimals), formatFixed(value, decimals).toStdString())
-                << "value " << value << " decimals " << decimals;
-    }
-}
 
 struct CellCase
 {

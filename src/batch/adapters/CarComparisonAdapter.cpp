@@ -6,7 +6,8 @@
 #include "CarComparisonCalculation.h"
 #include "Module1.h"
 
-#include <cmath>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -50,8 +51,10 @@ public:
 
     const std::vector<OutputColumn> &outputs() const override
     {
-        static const std::vector<OutputColumn> columns {{"PresentTax", 0}, {"CarTaxable1", 0}, {"CarTaxable2", 0},
-            {"TaxWithCar1", 0}, {"TaxWithCar2", 0}, {"TaxWithAllowance", 0}};
+        static const std::vector<OutputColumn> columns {{"PresentTax", CarComparisonFigure},
+            {"CarTaxable1", CarComparisonFigure}, {"CarTaxable2", CarComparisonFigure},
+            {"TaxWithCar1", CarComparisonFigure}, {"TaxWithCar2", CarComparisonFigure},
+            {"TaxWithAllowance", CarComparisonFigure}};
         return columns;
     }
 
@@ -72,11 +75,9 @@ public:
             *refusal = "no present taxable income: nothing is calculated";
             return false;
         }
-        // The window shows each amount rounded down to whole rand.
-        const double shown[]
+        const double results[]
             = {r.PresentTax, r.CarTaxable1, r.CarTaxable2, r.TaxWithCar1, r.TaxWithCar2, r.TaxWithAllowance};
-        for (std::size_t i = 0; i < 6; ++i)
-            out[i] = std::floor(shown[i]);
+        std::copy(std::begin(results), std::end(results), out);
         return true;
     }
 

@@ -1,5 +1,7 @@
 #include "TravelRecordColumns.h"
 
+#include "SinglePaymentRule.h"
+
 namespace travelrecord {
 
 void appendAmounts(
@@ -39,8 +41,8 @@ void fill(taxrules::TravelRecord &record, double method, const double *amounts)
 
 bool acceptOnePayment(const double *amounts, std::string *refusal)
 {
-    if (amounts[WearTear] > 0 && amounts[Lease] > 0) {
-        *refusal = "Only one amount for either Wear & Tear or Lease payments will be accepted";
+    if (singlepayment::refused(amounts[WearTear], amounts[Lease])) {
+        *refusal = singlepayment::text().toStdString();
         return false;
     }
     return true;

@@ -2,8 +2,6 @@
 
 #include "Module1.h"
 
-#include <cmath>
-
 namespace carcomparisonprint {
 
 PrintRecord record(const Module1 &module, const CarComparisonResults &r, const QString &employeeName)
@@ -12,12 +10,12 @@ PrintRecord record(const Module1 &module, const CarComparisonResults &r, const Q
     PrintRecord p(Table);
     p.value(QStringLiteral("TPName"), employeeName)
         .value(QStringLiteral("PTInc"), module.PresentTaxableIncome)
-        .value(QStringLiteral("PTComit"), std::floor(r.PresentTax))
+        .value(QStringLiteral("PTComit"), shownCarComparisonFigure(r.PresentTax))
         .value(QStringLiteral("CarVal"), module.ComparisonCarValue)
-        .value(QStringLiteral("TaxAmount"), std::floor(r.CarTaxable1))
-        .value(QStringLiteral("TaxAmount2"), std::floor(r.CarTaxable2))
-        .value(QStringLiteral("TaxComit1"), std::floor(r.TaxWithCar1))
-        .value(QStringLiteral("TaxComit2"), std::floor(r.TaxWithCar2))
+        .value(QStringLiteral("TaxAmount"), shownCarComparisonFigure(r.CarTaxable1))
+        .value(QStringLiteral("TaxAmount2"), shownCarComparisonFigure(r.CarTaxable2))
+        .value(QStringLiteral("TaxComit1"), shownCarComparisonFigure(r.TaxWithCar1))
+        .value(QStringLiteral("TaxComit2"), shownCarComparisonFigure(r.TaxWithCar2))
         .value(QStringLiteral("YesNo"), in.Method == 1 ? QStringLiteral("Yes") : QStringLiteral("No"))
         .value(QStringLiteral("OrigVal"), in.VehicleValue)
         .value(QStringLiteral("AllRec"), in.Allowance)
@@ -30,7 +28,7 @@ PrintRecord record(const Module1 &module, const CarComparisonResults &r, const Q
         .value(QStringLiteral("OtherExp"), in.OtherCosts)
         .value(QStringLiteral("WearTear"), in.WearTear)
         .value(QStringLiteral("LeasePay"), in.Lease)
-        .value(QStringLiteral("TaxComit3"), std::floor(r.TaxWithAllowance));
+        .value(QStringLiteral("TaxComit3"), shownCarComparisonFigure(r.TaxWithAllowance));
     return p;
 }
 

@@ -23,7 +23,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 namespace {
 
@@ -192,7 +191,7 @@ void frmCarComparison::takeSinglePayment(
 void frmCarComparison::showRounded(NumberEdit *field, double value)
 {
     m_showing = true;
-    field->setValue(std::floor(value));
+    field->setValue(shownCarComparisonFigure(value));
     m_showing = false;
 }
 

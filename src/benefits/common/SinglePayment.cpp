@@ -2,14 +2,14 @@
 
 #include "MessageService.h"
 #include "NumberEdit.h"
+#include "SinglePaymentRule.h"
 
 void takeSinglePayment(
     MessageService &messages, NumberEdit *edited, const NumberEdit *other, double &stored, double value)
 {
-    if (value > 0 && other->value() > 0) {
+    if (singlepayment::refused(value, other->value())) {
         edited->setValue(0);
-        messages.report(MessageIcon::Error, QStringLiteral("Single Payment"),
-            QStringLiteral("Only one amount for either Wear & Tear or Lease payments will be accepted"), edited);
+        messages.report(MessageIcon::Error, singlepayment::title(), singlepayment::text(), edited);
         return;
     }
     if (value >= 0)

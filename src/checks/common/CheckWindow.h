@@ -5,7 +5,7 @@
 #include "FieldGrid.h"
 #include "PrintRecord.h"
 #include "SettingsAccess.h"
-#include "SettingsValues.h"
+#include "SettingsFields.h"
 #include "UifLevy.h"
 
 class NumberEdit;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PackageValues.h"
-#include "SettingsValues.h"
+#include "SettingsFields.h"
 
 class QObject;
 struct PackageControls;

@@ -10,6 +10,7 @@
 #include "PackageSetupPanel.h"
 #include "PrintOut.h"
 #include "PrintPanel.h"
+#include "RAExplanationLines.h"
 #include "RAExplanationPanel.h"
 #include "SettingsAccess.h"
 
@@ -174,10 +175,8 @@ void PackageWindow::saveSetup()
 
 void PackageWindow::explainRA()
 {
-    // The explanation is in annual figures whatever the window's period.
-    const double toYear = m_form.isMonthly() ? 12 : 1;
-    Frame4->explain(m_values.PensionDeduction * toYear, m_values.RALimitA * toYear,
-        m_values.NonRetirementIncome * toYear, m_values.RALimitC * toYear);
+    const raexplanation::RAExplanationFigures f = raexplanation::annualFigures(m_values, m_form.isMonthly());
+    Frame4->explain(f.annualPension, f.annualLimitA, f.annualNonRetirementIncome, f.annualLimitC);
 }
 
 void PackageWindow::openPrint()

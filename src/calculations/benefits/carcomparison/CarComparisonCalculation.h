@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ShownFigure.h"
+
 class Module1;
 
 // The car comparison's six results, held by the window. The taxes are after
@@ -18,4 +20,13 @@ struct CarComparisonResults
 // (employer pays fuel and maintenance), and with the travel allowance of
 // record 3 over a full year. Works through Module1's one-slot routines.
 // False, with nothing changed, while the present taxable income is 0.
+// How every result is shown, on screen, on paper and in a batch file: in
+// whole rand, rounded down.
+constexpr figures::FigureFormat CarComparisonFigure {0, figures::Grouping::Plain, figures::Cut::Down};
+
+inline double shownCarComparisonFigure(double value)
+{
+    return figures::shownValue(value, CarComparisonFigure);
+}
+
 bool calculateCarComparison(Module1 &module, CarComparisonResults &results);

@@ -1,7 +1,7 @@
 #include "MonthlyCheckCalculation.h"
 #include "IncomeTaxScale.h"
 #include "Module1.h"
-#include "NumberFormat.h"
+#include "ShownFigure.h"
 #include "TaxYear.h"
 
 #include <gtest/gtest.h>

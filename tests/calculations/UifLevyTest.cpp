@@ -1,5 +1,5 @@
 #include "UifLevy.h"
-#include "NumberFormat.h"
+#include "ShownFigure.h"
 
 #include <gtest/gtest.h>
 

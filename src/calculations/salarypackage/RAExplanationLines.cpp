@@ -1,6 +1,7 @@
 #include "RAExplanationLines.h"
 
-#include "NumberFormat.h"
+#include "PackageValues.h"
+#include "ShownFigure.h"
 
 #include <cmath>
 
@@ -8,20 +9,15 @@ namespace raexplanation {
 
 QString patternAmount(double value)
 {
-    QString text = formatFixed(value, 2);
-    if (text.isEmpty())
-        return text;
-    const int signLength = text.startsWith(QLatin1Char('-')) ? 1 : 0;
-    const int point = text.indexOf(QLatin1Char('.'));
-    // The pattern has two group blanks; they go in only where digits stand
-    // on both sides of them.
-    for (int groups = 1; groups <= 2; ++groups) {
-        const int at = point - 3 * groups;
-        if (at <= signLength)
-            break;
-        text.insert(at, QLatin1Char(' '));
-    }
-    return text;
+    return figures::figureText(value, {2, figures::Grouping::LastNineDigitsGrouped});
+}
+
+RAExplanationFigures annualFigures(const salarypackage::PackageValues &values, bool monthly)
+{
+    // The explanation is in annual figures whatever the window's period.
+    const double toYear = monthly ? 12 : 1;
+    return {values.PensionDeduction * toYear, values.RALimitA * toYear, values.NonRetirementIncome * toYear,
+        values.RALimitC * toYear};
 }
 
 QString limitALine(double annualPension, double annualLimitA)

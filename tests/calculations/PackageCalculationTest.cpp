@@ -216,7 +216,8 @@ TEST(NetToGross, OtherExpensesAreTaxedAndAddedToTheGross)
     EXPECT_EQ(v.OtherExpensesTotal, 150);
     Module1 module;
     const PackageCalculation r = calculateNetToGross(v, module);
-    EXPECT_DOUBLE_EQ(r.Fields.numGrossSal, 6000 + r.Fields.numTaxDeduct + 150);
+    // The gross adds the tax as its field shows it.
+    EXPECT_DOUBLE_EQ(r.Fields.numGrossSal, 6000 + shown(r.Fields.numTaxDeduct) + 150);
     EXPECT_DOUBLE_EQ(v.NonRetirementIncome, v.BasicSalary + 150);
 }
 

@@ -1,6 +1,6 @@
 #include "WeeklyCheckCalculation.h"
 #include "Module1.h"
-#include "NumberFormat.h"
+#include "ShownFigure.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "DailyCheckCalculation.h"
 #include "Module1.h"
-#include "NumberFormat.h"
+#include "ShownFigure.h"
 
 #include <gtest/gtest.h>
 

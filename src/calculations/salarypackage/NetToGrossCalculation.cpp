@@ -3,6 +3,7 @@
 #include "NetToGrossSearch.h"
 #include "PackageCalculation.h"
 #include "PackageRules.h"
+#include "ShownFigure.h"
 
 namespace salarypackage {
 
@@ -117,15 +118,16 @@ PackageCalculation calculateNetToGross(PackageValues &v, Module1 &module, NetToG
     f.numCCSkillLev = v.SkillsLevy;
     f.numTaxDeduct = v.TaxDeduction;
 
-    // The required net plus the employee's deductions and the other expenses.
-    f.numGrossSal = v.NetSalaryRequired + f.numPenDeduct + v.MedicalDeduction + f.numUIFCont + f.numTaxDeduct
-        + v.OtherExpensesTotal + f.numProvFund;
+    // The required net plus the employee's deductions and the other expenses,
+    // each as its field shows it, so the total is the sum of the parts beside it.
+    f.numGrossSal = shown(v.NetSalaryRequired) + shown(f.numPenDeduct) + shown(v.MedicalDeduction)
+        + shown(f.numUIFCont) + shown(f.numTaxDeduct) + shown(v.OtherExpensesTotal) + shown(f.numProvFund);
     if (v.CompanyCarValue > 0 && v.CompanyCarCost == 0) {
         f.OnceOffShown = true;
         f.numOnceOff = v.CompanyCarValue;
     }
-    f.numTotCostComp = f.numGrossSal + v.EmployerMedicalAid + f.numCCPenDeduct + f.numCCUIFCont + f.numCCSkillLev
-        + v.CompanyCarCost + f.numCCProvFund;
+    f.numTotCostComp = shown(f.numGrossSal) + shown(v.EmployerMedicalAid) + shown(f.numCCPenDeduct)
+        + shown(f.numCCUIFCont) + shown(f.numCCSkillLev) + shown(v.CompanyCarCost) + shown(f.numCCProvFund);
     return c;
 }
 

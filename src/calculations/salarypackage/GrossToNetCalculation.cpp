@@ -2,6 +2,7 @@
 #include "Module1.h"
 #include "PackageCalculation.h"
 #include "PackageRules.h"
+#include "ShownFigure.h"
 
 #include <algorithm>
 
@@ -77,15 +78,18 @@ PackageCalculation calculateGrossToNet(PackageValues &v, Module1 &module)
 
     // Take-home pay: the package less both medical aid contributions, the
     // other taxable benefits and the employee's deductions.
-    f.numGrossSal = v.PackageAmount() - v.MedicalAidContribution - v.OtherTaxableBenefits - f.numPenDeduct
-        - f.numProvFund - v.MedicalDeduction - f.numUIFCont - f.numTaxDeduct - v.EmployerMedicalAid;
+    // Each part as its field shows it, so the pay is the package less the
+    // parts printed beside it.
+    f.numGrossSal = shown(v.PackageAmount()) - shown(v.MedicalAidContribution) - shown(v.OtherTaxableBenefits)
+        - shown(f.numPenDeduct) - shown(f.numProvFund) - shown(v.MedicalDeduction) - shown(f.numUIFCont)
+        - shown(f.numTaxDeduct) - shown(v.EmployerMedicalAid);
     if (v.CompanyCarValue > 0 && v.CompanyCarCost == 0) {
         f.OnceOffShown = true;
         f.numOnceOff = v.CompanyCarValue;
     }
     // The package already holds the employer's medical aid.
-    f.numTotCostComp
-        = v.PackageAmount() + f.numCCPenDeduct + f.numCCProvFund + f.numCCUIFCont + f.numCCSkillLev + v.CompanyCarCost;
+    f.numTotCostComp = shown(v.PackageAmount()) + shown(f.numCCPenDeduct) + shown(f.numCCProvFund)
+        + shown(f.numCCUIFCont) + shown(f.numCCSkillLev) + shown(v.CompanyCarCost);
     return c;
 }
 

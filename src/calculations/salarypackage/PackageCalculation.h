@@ -2,6 +2,7 @@
 
 #include "NetToGrossSearch.h"
 #include "PackageValues.h"
+#include "ShownFigure.h"
 
 #include <functional>
 
@@ -65,5 +66,12 @@ PackageOutcome grossToNetCalcPackage(PackageValues &v, Module1 &module);
 PackageCalculation calculateNetToGross(
     PackageValues &v, Module1 &module, NetToGrossSearchFunction search = searchNetToGross);
 PackageCalculation calculateGrossToNet(PackageValues &v, Module1 &module);
+
+// A field's value as its field shows it (two decimals): what the totals of
+// "&Calculate" add up, as the window reads its fields back.
+inline double shown(double fieldValue)
+{
+    return figures::shownValue(fieldValue, {2});
+}
 
 } // namespace salarypackage
