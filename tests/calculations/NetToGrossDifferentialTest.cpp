@@ -22,6 +22,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using namespace salarypackage;
 
@@ -384,6 +385,61 @@ TEST(NetToGrossDifferential, FlatNetsAtTheRequirementFollowTheirRoundings)
             }
         }
     }
+}
+
+// Flat nets that users typed and waited seconds for: 100 % pension and no
+// UIF, the net required equal to the travel allowance, so no salary ever
+// beats it. Each stretch between two powers of two holds an exact line,
+// and the search must see that rather than count the stretch salary by
+// salary: a stop check after ten million passes proves it did.
+std::vector<PackageInputs> typedFlatNets()
+{
+    std::vector<PackageInputs> packages;
+    for (double travel : {1.00, 1.25, 1.75, 2.50, 3.75}) {
+        PackageInputs in = typicalPackage(PackagePeriod::Monthly, travel);
+        in.Pension = 100;
+        in.Uif = 0;
+        in.EmployerUif = 0;
+        in.Travel = travel;
+        packages.push_back(in);
+    }
+    // The whole salary split 99.999 % and 0.001 %: the net is the travel
+    // allowance within the roundings of the two shares.
+    for (double required : {1000.10, 1000.11, 1000.20}) {
+        PackageInputs in = typicalPackage(PackagePeriod::Annual, required);
+        in.Pension = 99.999;
+        in.Provident = 0.001;
+        in.Uif = 0;
+        in.EmployerUif = 0;
+        in.Travel = 1000.10;
+        packages.push_back(in);
+    }
+    return packages;
+}
+
+TEST(NetToGrossDifferential, TypedFlatNetsAnswerWithoutCounting)
+{
+    for (const PackageInputs &in : typedFlatNets()) {
+        const NetToGrossSearchResult r
+            = searchNetToGrossUntil(termsFor(in), in.NetRequired, [](double passes) { return passes >= 10000000; });
+        EXPECT_FALSE(r.Stopped) << describe(in);
+        EXPECT_EQ(compare(in, 2000000), "");
+    }
+    // None of the monthly ones reaches its net: the search gives the
+    // bound's pass, as the whole count-up would (the long run counts it).
+    for (const PackageInputs &in : typedFlatNets()) {
+        if (in.Period != PackagePeriod::Monthly)
+            continue;
+        const NetToGrossSearchResult r = searchNetToGross(termsFor(in), in.NetRequired);
+        EXPECT_FALSE(r.Found) << describe(in);
+        EXPECT_TRUE(samePass(r.Pass, netToGrossPass(termsFor(in), NetToGrossSalaryBound))) << describe(in);
+    }
+}
+
+TEST(NetToGrossDifferential, DISABLED_LongTypedFlatNets)
+{
+    for (const PackageInputs &in : typedFlatNets())
+        EXPECT_EQ(compare(in, NetToGrossSalaryBound), "");
 }
 
 TEST(NetToGrossDifferential, DISABLED_Long)

@@ -1,4 +1,5 @@
 #include "NetToGrossSearch.h"
+#include "FlatNetPackage.h"
 
 #include <gtest/gtest.h>
 
@@ -63,4 +64,36 @@ TEST(NetToGrossSearch, CountUpFindsTheFirstSalaryAboveTheNet)
         EXPECT_EQ(r.Pass.BasicSalary, c.salary) << c.name;
         EXPECT_EQ(searchNetToGross(c.terms, c.net).Pass.BasicSalary, c.salary) << c.name;
     }
+}
+
+TEST(NetToGrossSearch, AStopCheckEndsALongSearchWithoutAnAnswer)
+{
+    double lastAsked = 0;
+    int questions = 0;
+    const NetToGrossSearchResult r
+        = searchNetToGrossUntil(flatNetDecidedByRoundings(), flatNetRequirement, [&](double passes) {
+              EXPECT_GT(passes, lastAsked);
+              lastAsked = passes;
+              ++questions;
+              return passes >= 1000000;
+          });
+    EXPECT_TRUE(r.Stopped);
+    EXPECT_FALSE(r.Found);
+    EXPECT_GE(lastAsked, 1000000);
+    EXPECT_LT(lastAsked, 1100000);
+    EXPECT_GT(questions, 1);
+}
+
+TEST(NetToGrossSearch, AStopCheckThatNeverStopsChangesNothing)
+{
+    const NetToGrossTerms quick = monthlyWithPensionAndMedicalAid();
+    bool asked = false;
+    const NetToGrossSearchResult r = searchNetToGrossUntil(quick, 10000, [&](double) {
+        asked = true;
+        return false;
+    });
+    EXPECT_FALSE(asked); // a search of a few dozen passes never asks
+    EXPECT_FALSE(r.Stopped);
+    EXPECT_TRUE(r.Found);
+    EXPECT_EQ(r.Pass.BasicSalary, 14018);
 }

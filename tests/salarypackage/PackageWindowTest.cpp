@@ -1,10 +1,15 @@
+#include "FlatNetPackage.h"
 #include "PackageMessages.h"
 #include "PackageWindowFixture.h"
 
+#include <QCursor>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -472,6 +477,46 @@ TEST_F(PackageCalculateTest, NoSalaryUpToTheBoundIsReportedAndLeavesResultsAtZer
     for (const char *name : kResults)
         EXPECT_EQ(shown(window.get(), name), "0.00") << name;
     EXPECT_EQ(edit(window.get(), "numRADeduct")->value(), 800);
+}
+
+TEST_F(PackageCalculateTest, EscapeStopsALongSearchAndLeavesResultsAtZero)
+{
+    auto window = open(kPackageKinds[1]);
+    type(window.get(), "numNetMonSalReq", "50000");
+    button(window.get(), "cmdCalculate")->click();
+    ASSERT_NE(shown(window.get(), "numGrossSal"), "0.00");
+
+    // The window's own search, on a package that takes seconds to count.
+    window->setNetToGrossSearch([](const salarypackage::NetToGrossTerms &, double) {
+        return searchWithEscape(flatNetDecidedByRoundings(), flatNetRequirement);
+    });
+    bool handledDuringSearch = false;
+    QTimer::singleShot(30, window.get(), [&] {
+        handledDuringSearch = true;
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        // Held back while the search runs: nothing may change under it.
+        QTest::mouseClick(button(window.get(), "cmdSettings"), Qt::LeftButton);
+        window->close();
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+    });
+    button(window.get(), "cmdCalculate")->click();
+
+    EXPECT_TRUE(handledDuringSearch);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(control<QWidget>(window.get(), "Frame3")->isVisible());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.last().icon, MessageIcon::Information);
+    EXPECT_EQ(messages.last().title, "KR2004");
+    EXPECT_EQ(messages.last().text, "The search for the gross salary was stopped; the results are left at 0.");
+    for (const char *name : kResults)
+        EXPECT_EQ(shown(window.get(), name), "0.00") << name;
+
+    // The window carries on as before.
+    window->setNetToGrossSearch(searchWithEscape);
+    button(window.get(), "cmdCalculate")->click();
+    EXPECT_NE(shown(window.get(), "numGrossSal"), "0.00");
+    EXPECT_EQ(messages.messages.size(), 1u);
 }
 
 } // namespace

@@ -10,6 +10,17 @@ namespace {
 using namespace salarypackage;
 using checkcolumns::wholeRand;
 
+// A net-to-gross row whose search has not ended after this many trial
+// salaries (about a second) is given up rather than held for the ten
+// seconds a flat net, decided by its roundings alone, can take to count.
+constexpr double BatchSearchPassLimit = 100000000;
+
+NetToGrossSearchResult searchWithinBatchLimit(const NetToGrossTerms &terms, double netSalaryRequired)
+{
+    return searchNetToGrossUntil(
+        terms, netSalaryRequired, [](double passes) { return passes >= BatchSearchPassLimit; });
+}
+
 enum class Direction { NetToGross, GrossToNet };
 
 enum Input {
@@ -153,8 +164,9 @@ public:
         v.EmployeeProvidentPercent = s.EmployeeProvidentPercent;
         v.EmployerProvidentPercent = s.EmployerProvidentPercent;
 
-        const PackageCalculation calculation = m_direction == Direction::NetToGross ? calculateNetToGross(v, m_module)
-                                                                                    : calculateGrossToNet(v, m_module);
+        const PackageCalculation calculation = m_direction == Direction::NetToGross
+            ? calculateNetToGross(v, m_module, searchWithinBatchLimit)
+            : calculateGrossToNet(v, m_module);
         switch (calculation.Outcome) {
         case PackageOutcome::Calculated:
             break;
@@ -168,6 +180,10 @@ public:
             return false;
         case PackageOutcome::NoSalaryUpToBound:
             *refusal = packagemessages::noSalaryUpToBound().toStdString();
+            return refuseFor(Salary);
+        case PackageOutcome::SearchStopped:
+            *refusal = "no answer within 100 000 000 trial salaries: the net pay is flat here and only its "
+                       "roundings decide; this row is given up";
             return refuseFor(Salary);
         }
         const PackageResultFields &f = calculation.Fields;

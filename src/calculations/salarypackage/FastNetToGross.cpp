@@ -24,12 +24,16 @@ constexpr double kUnitRoundoff = 0x1p-53;
 // the noise bound, and with it the run, shrinks with the salary.
 constexpr double kLongRun = 64;
 
+// How many passes go by between two questions to the stop check.
+constexpr double kPassesBetweenStopChecks = 65536;
+
 class PieceWalk
 {
 public:
-    PieceWalk(const NetToGrossTerms &terms, double netRequired)
+    PieceWalk(const NetToGrossTerms &terms, double netRequired, const NetToGrossStopCheck &stop)
         : m_terms(terms)
         , m_required(netRequired)
+        , m_stop(stop)
     { }
 
     // Tries every salary from first to last in turn.
@@ -87,10 +91,14 @@ public:
             if (line.Holds)
                 return followExactLine(start + 1, end, line.Slope);
             // A value steps into another binade after the hint: the pieces
-            // on either side of that step may hold exact lines.
-            if (line.SplitHint > start && line.SplitHint + 1 < end)
-                return tryStraightPieceTo(line.SplitHint) || tryStraightPieceTo(line.SplitHint + 1)
-                    || tryStraightPieceTo(end);
+            // on either side of that step may hold exact lines. The step
+            // often comes just before the end (s + allowance reaching a power
+            // of two at s = 2^k - 1), which still leaves a piece worth a line.
+            if (line.SplitHint > start && line.SplitHint < end) {
+                const double afterStep = line.SplitHint + 1;
+                return tryStraightPieceTo(line.SplitHint) || tryStraightPieceTo(afterStep)
+                    || (afterStep < end && tryStraightPieceTo(end));
+            }
             const double split = std::exp2(std::floor(std::log2(end - 1)));
             if (split > start && split < end)
                 return tryStraightPieceTo(split) || tryStraightPieceTo(end);
@@ -108,6 +116,7 @@ public:
     }
 
     double foundSalary() const { return m_lastSalary; }
+    bool stopped() const { return m_stopped; }
 
 private:
     // Every computed net from first to end lies exactly on a line: after
@@ -137,8 +146,17 @@ private:
 
     double netAt(double salary) const { return netToGrossPass(m_terms, salary).ComputedNet; }
 
+    // A stop ends the walk as a find would; stopped() tells them apart.
     bool tryAt(double salary)
     {
+        m_passes = m_passes + 1;
+        if (m_stop && m_passes >= m_nextStopCheck) {
+            m_nextStopCheck = m_passes + kPassesBetweenStopChecks;
+            if (m_stop(m_passes)) {
+                m_stopped = true;
+                return true;
+            }
+        }
         m_lastSalary = salary;
         m_lastNet = netAt(salary);
         return m_lastNet > m_required;
@@ -146,6 +164,10 @@ private:
 
     const NetToGrossTerms &m_terms;
     const double m_required;
+    const NetToGrossStopCheck &m_stop;
+    double m_passes = 0;
+    double m_nextStopCheck = kPassesBetweenStopChecks;
+    bool m_stopped = false;
     double m_lastSalary = 0;
     double m_lastNet = 0;
 };
@@ -173,7 +195,13 @@ double firstSalaryWorthTrying(const NetToGrossTerms &t, double netRequired)
 
 NetToGrossSearchResult searchNetToGross(const NetToGrossTerms &terms, double netSalaryRequired)
 {
-    PieceWalk walk(terms, netSalaryRequired);
+    return searchNetToGrossUntil(terms, netSalaryRequired, {});
+}
+
+NetToGrossSearchResult searchNetToGrossUntil(
+    const NetToGrossTerms &terms, double netSalaryRequired, const NetToGrossStopCheck &stop)
+{
+    PieceWalk walk(terms, netSalaryRequired, stop);
     const double start = firstSalaryWorthTrying(terms, netSalaryRequired);
     bool found = false;
     if (start <= NetToGrossSalaryBound) {
@@ -191,6 +219,10 @@ NetToGrossSearchResult searchNetToGross(const NetToGrossTerms &terms, double net
     }
 
     NetToGrossSearchResult result;
+    if (walk.stopped()) {
+        result.Stopped = true;
+        return result;
+    }
     result.Found = found;
     result.Pass = netToGrossPass(terms, found ? walk.foundSalary() : NetToGrossSalaryBound);
     return result;

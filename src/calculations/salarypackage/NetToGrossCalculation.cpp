@@ -78,6 +78,10 @@ PackageOutcome netToGrossCalcPackage(PackageValues &v, Module1 &module, NetToGro
     }
     const NetToGrossTerms terms = termsOf(v);
     const NetToGrossSearchResult found = search(terms, v.NetSalaryRequired);
+    if (found.Stopped) {
+        v.CalcFailed = true;
+        return PackageOutcome::SearchStopped;
+    }
     if (!found.Found) {
         // Refused like any other: the results of the last calculation stay,
         // and RADeduction keeps the amount entered.

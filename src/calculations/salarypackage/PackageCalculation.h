@@ -4,6 +4,8 @@
 #include "PackageValues.h"
 #include "ShownFigure.h"
 
+#include <functional>
+
 class Module1;
 
 // "&Calculate" of the four salary package windows, without the widgets: the
@@ -17,6 +19,7 @@ enum class PackageOutcome {
     NothingToCalculate, // no net salary or package: refused without a word
     FringeBenefitsTooHigh, // net-to-gross: "Fringe benefits more than salary required!"
     NoSalaryUpToBound, // net-to-gross: no salary up to the bound gives the net required
+    SearchStopped, // net-to-gross: the search was stopped before it had an answer
 };
 
 // What the result fields hold after the button has run. A refused
@@ -52,7 +55,7 @@ struct PackageCalculation
 // succeeds, every working value and result from the pass of the salary found.
 // Module1's AnnualTaxableIncome and AnnualTax end holding that pass's values.
 // The search is the one the windows run unless a test hands in another.
-using NetToGrossSearchFunction = NetToGrossSearchResult (*)(const NetToGrossTerms &, double);
+using NetToGrossSearchFunction = std::function<NetToGrossSearchResult(const NetToGrossTerms &, double)>;
 PackageOutcome netToGrossCalcPackage(
     PackageValues &v, Module1 &module, NetToGrossSearchFunction search = searchNetToGross);
 

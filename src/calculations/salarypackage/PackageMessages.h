@@ -16,4 +16,10 @@ inline QString noSalaryUpToBound()
     return QStringLiteral("No salary up to R 1 000 000 000 gives this net salary with these settings.");
 }
 
+// Escape during a long search.
+inline QString searchStopped()
+{
+    return QStringLiteral("The search for the gross salary was stopped; the results are left at 0.");
+}
+
 } // namespace packagemessages

@@ -136,6 +136,9 @@ void PackageWindow::tellOutcome(PackageOutcome outcome)
     case PackageOutcome::NoSalaryUpToBound:
         messages.report(MessageIcon::Information, applicationTitle(), packagemessages::noSalaryUpToBound());
         break;
+    case PackageOutcome::SearchStopped:
+        messages.report(MessageIcon::Information, applicationTitle(), packagemessages::searchStopped());
+        break;
     case PackageOutcome::Calculated:
     case PackageOutcome::NothingToCalculate:
         break;

@@ -7,6 +7,7 @@
 #include "PackageForm.h"
 #include "PackageValues.h"
 #include "SalPackPrintRecord.h"
+#include "SearchWithEscape.h"
 #include "SettingsAccess.h"
 
 #include <initializer_list>
@@ -62,7 +63,7 @@ private:
     // Read when the window opens; saved by the Setup panel's O&K.
     WindowSettings m_settings;
     salarypackage::PackageValues m_values;
-    salarypackage::NetToGrossSearchFunction m_search = salarypackage::searchNetToGross;
+    salarypackage::NetToGrossSearchFunction m_search = searchWithEscape;
     PackageControls m_c;
     PackageSetupPanel *Frame3;
     PrintPanel *Frame1;
