@@ -61,7 +61,10 @@ void CsvWriter::plainField(std::string_view text)
     if (m_recordStarted)
         *out++ = ',', ++m_size;
     m_recordStarted = true;
-    std::memcpy(out, text.data(), text.size());
+    // An empty field may come with no characters behind it at all, and
+    // memcpy must not be handed a null pointer even for no bytes.
+    if (!text.empty())
+        std::memcpy(out, text.data(), text.size());
     m_size += text.size();
 }
 

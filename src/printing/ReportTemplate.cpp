@@ -1,5 +1,6 @@
 #include "ReportTemplate.h"
 
+#include "PageStructure.h"
 #include "ShownFigure.h"
 
 #include <QFile>
@@ -11,27 +12,50 @@ namespace {
 
 const QString kMagic = QStringLiteral("KR2004 report 1");
 
-// Our reports are a few kilobytes with tables one level deep. A file far
-// beyond that is damaged or replaced, and laying it out could take the
-// program down: a huge file freezes the window, deep nesting overflows the
-// stack of the text layout.
+// Our reports are a few kilobytes: under a hundred table cells, tables at
+// most two deep. A file far beyond that is damaged or replaced, and laying it
+// out could take the program down: deep nesting overflows the stack of the
+// text layout, and the layout's time grows with the nesting of tables and
+// elements far faster than with the size of the file. These limits keep the
+// layout of any page that passes them well under a second.
 constexpr qint64 kLargestReportBytes = 1024 * 1024;
 constexpr int kDeepestNesting = 16;
+constexpr int kDeepestElements = 64;
+constexpr qint64 kMostTableWork = 1000;
+constexpr int kMostBlocks = 4000;
+constexpr int kMostElements = 10000;
 
-// How deep the page nests the blocks that nest in the layout.
-int nestingDepth(const QString &body)
+// Why the page's structure is beyond any report of this program, or an
+// empty string.
+QString structureProblem(const QString &body)
 {
-    static const QRegularExpression block(
-        QStringLiteral("<\\s*(/?)\\s*(table|div|ul|ol|dl|blockquote)\\b"), QRegularExpression::CaseInsensitiveOption);
-    int depth = 0;
-    int deepest = 0;
-    for (auto it = block.globalMatch(body); it.hasNext();) {
-        const QRegularExpressionMatch tag = it.next();
-        depth = tag.captured(1).isEmpty() ? depth + 1 : qMax(0, depth - 1);
-        deepest = qMax(deepest, depth);
-    }
-    return deepest;
+    const PageStructure page = measurePage(body);
+    if (page.deepestNesting > kDeepestNesting)
+        return QStringLiteral("its page nests tables or blocks %1 deep, deeper than any report of this program "
+                              "(at most %2)")
+            .arg(page.deepestNesting)
+            .arg(kDeepestNesting);
+    if (page.deepestElements > kDeepestElements)
+        return QStringLiteral("its page nests elements %1 deep, deeper than any report of this program (at most %2)")
+            .arg(page.deepestElements)
+            .arg(kDeepestElements);
+    if (page.tableWork > kMostTableWork)
+        return QStringLiteral("its page has %1 table cells, %2 tables deep at most, more than any report of this "
+                              "program could lay out")
+            .arg(page.cells)
+            .arg(page.deepestNesting);
+    if (page.blocks > kMostBlocks)
+        return QStringLiteral("its page has %1 paragraphs, rows and cells, more than any report of this program "
+                              "(at most %2)")
+            .arg(page.blocks)
+            .arg(kMostBlocks);
+    if (page.elements > kMostElements)
+        return QStringLiteral("its page has %1 elements, more than any report of this program (at most %2)")
+            .arg(page.elements)
+            .arg(kMostElements);
+    return QString();
 }
+
 const QString kBodyStart = QStringLiteral("---");
 
 bool formatFromHint(const QString &hint, ReportTemplate::Format *format)
@@ -115,11 +139,8 @@ bool ReportTemplate::parse(const QString &text, QString *reason)
     }
 
     const QString body = lines.mid(line + 1).join(QLatin1Char('\n'));
-    if (const int depth = nestingDepth(body); depth > kDeepestNesting) {
-        *reason = QStringLiteral("its page nests tables or blocks %1 deep, deeper than any report of this program "
-                                 "(at most %2)")
-                      .arg(depth)
-                      .arg(kDeepestNesting);
+    if (const QString problem = structureProblem(body); !problem.isEmpty()) {
+        *reason = problem;
         return false;
     }
     // A placeholder {{Field|hint}}, or the mark that opens {{#nonzero A B}} or

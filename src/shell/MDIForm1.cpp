@@ -124,13 +124,18 @@ void MDIForm1::makeUserStores()
     // the first start makes them from the shipped scripts.
     if (!m_services.paths.storesInUserFolder())
         return;
-    QString reason;
-    if (!makeMissingUserStores(m_services.paths, &reason)) {
+    const UserStoresOutcome outcome = ::makeUserStores(m_services.paths);
+    if (!outcome.ready) {
+        const QString remedy = outcome.remedy.isEmpty() ? QString() : outcome.remedy + QStringLiteral("\n\n");
         m_services.messages->report(MessageIcon::Error, applicationTitle(),
-            QStringLiteral("Your settings and print-outs cannot be kept: %1.\n\n"
+            QStringLiteral("Your settings and print-outs cannot be kept: %1.\n\n%2"
                            "The calculators still work, but settings cannot be read or saved and nothing can be "
                            "printed until this is put right.")
-                .arg(reason));
+                .arg(outcome.problem, remedy));
+    } else if (!outcome.setAside.isEmpty()) {
+        m_services.messages->report(MessageIcon::Information, applicationTitle(),
+            outcome.setAside.join(QLatin1Char('\n'))
+                + QStringLiteral("\n\nNothing was deleted; a file made again starts as the program came."));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "PrintDataStore.h"
 
 #include "SqliteConnection.h"
+#include "StoreFolder.h"
 #include "StoreSchemas.h"
 
 #include <QDateTime>
@@ -71,6 +72,8 @@ bool PrintDataStore::checkPlace(QString *reason) const
     const QFileInfo folder(file.absolutePath());
     if (!folder.exists()) {
         *reason = QStringLiteral("its folder %1 does not exist").arg(QDir::toNativeSeparators(folder.filePath()));
+        if (!folderCanTakeFiles(folder.filePath()))
+            *reason += QStringLiteral(" and cannot be made. ") + unwritableFolderRemedy(folder.filePath()).chopped(1);
         return false;
     }
     if (!folder.isDir()) {
@@ -86,9 +89,14 @@ PrintDataStore::Outcome PrintDataStore::tryWrite(const PrintRecord &record, QStr
     const bool missing = !QFileInfo::exists(m_path);
     SqliteConnection connection(m_path, SqliteConnection::ReadWrite, true);
     if (!connection.isOpen()) {
-        *reason = missing ? QStringLiteral("the file is missing and cannot be made in its folder (%1)")
-                                .arg(connection.errorText().trimmed())
-                          : reasonFor(connection.errorCode(), connection.errorText());
+        const QString folder = QFileInfo(m_path).absolutePath();
+        if (missing && !folderCanTakeFiles(folder))
+            *reason = QStringLiteral("the file is missing and its folder %1 cannot be written. %2")
+                          .arg(QDir::toNativeSeparators(folder), unwritableFolderRemedy(folder).chopped(1));
+        else
+            *reason = missing ? QStringLiteral("the file is missing and cannot be made in its folder (%1)")
+                                    .arg(connection.errorText().trimmed())
+                              : reasonFor(connection.errorCode(), connection.errorText());
         return isSqliteDamage(connection.errorCode()) ? Outcome::Damaged : Outcome::Failed;
     }
     QSqlDatabase db = connection.database();

@@ -1,7 +1,10 @@
 #include "SettingsStore.h"
 
 #include "SqliteConnection.h"
+#include "StoreFolder.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -63,13 +66,22 @@ StoreFailure describe(const QSqlError &error)
     return describe(sqliteResultCode(error), engineText(error));
 }
 
-StoreFailure connectionFailure(const SqliteConnection &connection)
+StoreFailure connectionFailure(const SqliteConnection &connection, const QString &path)
 {
     if (connection.errorCode() != 0)
         return describe(connection.errorCode(), connection.errorText());
     // Not the engine's words: the file is missing or is a folder.
     StoreFailure failure;
     failure.problem = connection.errorText();
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFileInfo(path).isDir() && !folderCanTakeFiles(folder)) {
+        // Nothing to put back or reinstall: the program makes this file
+        // itself once it may write in the folder.
+        failure.problem = QStringLiteral("the file does not exist and its folder %1 cannot be written")
+                              .arg(QDir::toNativeSeparators(folder));
+        failure.remedy = unwritableFolderRemedy(folder);
+        return failure;
+    }
     failure.remedy = QStringLiteral("Put the program's settings file back in its place from a backup, or install "
                                     "the program again.");
     return failure;
@@ -134,7 +146,7 @@ bool SettingsStore::load(
 {
     SqliteConnection connection(m_path, mode == SqliteConnection::ReadWrite ? SqliteConnection::ReadOnly : mode);
     if (!connection.isOpen()) {
-        *failure = connectionFailure(connection);
+        *failure = connectionFailure(connection, m_path);
         return false;
     }
     return loadFrom(connection.database(), fields, values, failure);
@@ -192,7 +204,7 @@ bool SettingsStore::save(SettingsFields fields, const SettingsValues &values, St
     }
     SqliteConnection connection(m_path, SqliteConnection::ReadWrite);
     if (!connection.isOpen()) {
-        *failure = connectionFailure(connection);
+        *failure = connectionFailure(connection, m_path);
         return false;
     }
     QSqlDatabase db = connection.database();

@@ -2,11 +2,15 @@
 
 #include "ApplicationPaths.h"
 #include "SqliteConnection.h"
+#include "StoreFolder.h"
+#include "StoreHealth.h"
+#include "StorePlacement.h"
 #include "StoreSchemas.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -15,6 +19,8 @@ struct StoreToMake
     QString path;
     QString scriptFileName;
     QString compiledScript;
+    QString requiredTable;
+    QString description; // as a user knows the file
 };
 
 // The script installed with the program; the copy compiled into the program
@@ -27,46 +33,122 @@ QString scriptFor(const ApplicationPaths &paths, const StoreToMake &store)
     return store.compiledScript;
 }
 
-bool makeStore(const StoreToMake &store, const QString &script, QString *reason)
+QString native(const QString &path)
 {
-    const QString building = store.path + QStringLiteral(".new");
-    QFile::remove(building);
+    return QDir::toNativeSeparators(path);
+}
+
+// A file of this copy's own beside the store, so no other copy can touch it
+// while it is being built.
+QString claimBuildingName(const QString &storePath, QString *error)
+{
+    QTemporaryFile building(storePath + QStringLiteral(".XXXXXX.new"));
+    building.setAutoRemove(false);
+    if (!building.open()) {
+        *error = building.errorString();
+        return QString();
+    }
+    return building.fileName();
+}
+
+bool makeStore(const StoreToMake &store, const QString &script, UserStoresOutcome *outcome)
+{
+    QString error;
+    const QString building = claimBuildingName(store.path, &error);
+    if (building.isEmpty()) {
+        outcome->problem = QStringLiteral("%1 could not be made (%2)").arg(native(store.path), error);
+        return false;
+    }
     {
         SqliteConnection connection(building, SqliteConnection::ReadWrite, true);
-        QString error;
         if (!connection.isOpen() || !runSqlScript(connection.database(), script, &error)) {
-            *reason = QStringLiteral("%1 could not be made (%2)")
-                          .arg(QDir::toNativeSeparators(store.path),
-                              connection.isOpen() ? error : connection.errorText().trimmed());
-            QFile::remove(building);
-            return false;
+            outcome->problem
+                = QStringLiteral("%1 could not be made (%2)")
+                      .arg(native(store.path), connection.isOpen() ? error : connection.errorText().trimmed());
+            error.clear();
         }
     }
-    if (!QFile::rename(building, store.path)) {
-        *reason = QStringLiteral("%1 could not be put in place").arg(QDir::toNativeSeparators(store.path));
+    if (!outcome->problem.isEmpty()) {
         QFile::remove(building);
         return false;
     }
-    return true;
+    switch (moveIntoFreePlace(building, store.path, &error)) {
+    case Placement::Placed:
+        return true;
+    case Placement::Taken:
+        // Another copy of the program made it first: that one is used.
+        QFile::remove(building);
+        return true;
+    case Placement::Failed:
+        break;
+    }
+    QFile::remove(building);
+    outcome->problem = QStringLiteral("%1 could not be put in place (%2)").arg(native(store.path), error);
+    return false;
+}
+
+// An empty or damaged store is kept for whoever wants to look at it and made
+// again; one that cannot be looked at is left for the windows to report.
+bool setAsideIfUnusable(const StoreToMake &store, UserStoresOutcome *outcome)
+{
+    const FileIdentity examined = identityOf(store.path);
+    const StoreHealth health = examineStore(store.path, store.requiredTable);
+    if (health == StoreHealth::Sound || health == StoreHealth::Unknown)
+        return true;
+    QString error;
+    const QString aside = moveAside(store.path, examined, &error);
+    if (!aside.isEmpty()) {
+        outcome->setAside << QStringLiteral("%1 %2 was %3. It was kept as %4 and made again.")
+                                 .arg(store.description, native(store.path),
+                                     health == StoreHealth::Empty ? QStringLiteral("empty") : QStringLiteral("damaged"),
+                                     native(aside));
+        return true;
+    }
+    if (error.isEmpty())
+        return true; // another copy moved it first
+    outcome->problem
+        = QStringLiteral("%1 is %2 and could not be moved aside (%3)")
+              .arg(native(store.path),
+                  health == StoreHealth::Empty ? QStringLiteral("empty") : QStringLiteral("damaged"), error);
+    return false;
 }
 
 } // namespace
 
-bool makeMissingUserStores(const ApplicationPaths &paths, QString *reason)
+UserStoresOutcome makeUserStores(const ApplicationPaths &paths)
 {
-    if (!QDir().mkpath(paths.storeFolder())) {
-        *reason = QStringLiteral("the folder %1 could not be made").arg(QDir::toNativeSeparators(paths.storeFolder()));
-        return false;
-    }
+    UserStoresOutcome outcome;
+    const QString folder = paths.storeFolder();
+    auto unwritable = [&]() {
+        outcome.ready = false;
+        outcome.problem = QStringLiteral("the folder %1 cannot be written").arg(native(folder));
+        outcome.remedy = unwritableFolderRemedy(folder);
+        return outcome;
+    };
+    if (!QDir().mkpath(folder))
+        return unwritable();
     const StoreToMake stores[] = {
-        {paths.settingsDbPath(), QStringLiteral("settings_schema.sql"), storeschemas::settingsScript()},
-        {paths.printDbPath(), QStringLiteral("print_data_schema.sql"), storeschemas::printDataScript()},
+        {paths.settingsDbPath(), QStringLiteral("settings_schema.sql"), storeschemas::settingsScript(),
+            QStringLiteral("Setup"), QStringLiteral("The settings file")},
+        {paths.printDbPath(), QStringLiteral("print_data_schema.sql"), storeschemas::printDataScript(), QString(),
+            QStringLiteral("The print-data file")},
     };
     for (const StoreToMake &store : stores) {
+        if (QFileInfo::exists(store.path) && !setAsideIfUnusable(store, &outcome)) {
+            outcome.ready = false;
+            outcome.remedy = unwritableFolderRemedy(folder);
+            return outcome;
+        }
         if (QFileInfo::exists(store.path))
             continue;
-        if (!makeStore(store, scriptFor(paths, store), reason))
-            return false;
+        // Said plainly before the engine's own words about a file it could
+        // not create.
+        if (!folderCanTakeFiles(folder))
+            return unwritable();
+        if (!makeStore(store, scriptFor(paths, store), &outcome)) {
+            outcome.ready = false;
+            return outcome;
+        }
     }
-    return true;
+    return outcome;
 }

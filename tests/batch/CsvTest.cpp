@@ -178,6 +178,20 @@ TEST(CsvWriter, QuotesOnlyWhatNeedsItAndReadsBackTheSame)
     EXPECT_EQ(readAll(sink.text, 5, 16), (Records {fields}));
 }
 
+TEST(CsvWriter, AnEmptyFieldWithNoTextBehindItWritesNothing)
+{
+    // A default view has no characters at all: the sanitizer build fails
+    // here if the writer copies from it.
+    StringSink sink;
+    CsvWriter writer(sink);
+    writer.field(std::string_view());
+    writer.field("x");
+    writer.field(std::string_view());
+    writer.endRecord();
+    writer.flush();
+    EXPECT_EQ(sink.text, ",x,\r\n");
+}
+
 // A sink that takes a fixed number of bytes, then fails.
 class FailingSink : public ByteSink
 {

@@ -3,12 +3,18 @@
 #include "PrintTestFolder.h"
 #include "SettingsFile.h"
 #include "SettingsStore.h"
+#include "SqliteConnection.h"
+#include "StorePlacement.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -57,8 +63,9 @@ TEST_F(UserStoresTest, TheFirstStartMakesBothStoresFromTheShippedScripts)
         "CREATE TABLE Setup (PensionCont REAL, EmployerPenCont REAL, EmployeeUIF REAL, EmployerUIF REAL, "
         "SkillLevy REAL, ProvCont REAL, EmployerProvCont REAL, UIFLimit REAL);\n"
         "INSERT INTO Setup VALUES (0, 0, 1, 1, 1, 0, 0, 4321);\n");
-    QString reason;
-    ASSERT_TRUE(makeMissingUserStores(paths(), &reason)) << reason.toStdString();
+    const UserStoresOutcome outcome = makeUserStores(paths());
+    ASSERT_TRUE(outcome.ready) << outcome.problem.toStdString();
+    EXPECT_TRUE(outcome.setAside.isEmpty());
     EXPECT_EQ(uifLimitIn(paths().settingsDbPath()), 4321);
     PrintTestFolder reader;
     EXPECT_EQ(reader.records(QStringLiteral("IRP5Ann"), paths().printDbPath()).size(), 1u);
@@ -82,8 +89,9 @@ TEST_F(UserStoresTest, AStoreThatIsThereIsNeverTouched)
     settings.close();
 
     for (int start = 0; start < 2; ++start) {
-        QString reason;
-        ASSERT_TRUE(makeMissingUserStores(paths(), &reason)) << reason.toStdString();
+        const UserStoresOutcome outcome = makeUserStores(paths());
+        ASSERT_TRUE(outcome.ready) << outcome.problem.toStdString();
+        EXPECT_TRUE(outcome.setAside.isEmpty());
     }
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
     EXPECT_EQ(settings.readAll(), before);
@@ -112,13 +120,128 @@ TEST_F(UserStoresTest, AFailureSaysWhyAndLeavesNoHalfMadeStore)
         }
         if (!c.settingsScript.isEmpty())
             ship(QStringLiteral("settings_schema.sql"), c.settingsScript);
-        QString reason;
-        EXPECT_FALSE(makeMissingUserStores(paths(), &reason));
-        EXPECT_TRUE(reason.contains(QDir::toNativeSeparators(c.blockFolder ? userFolder() : paths().settingsDbPath())))
-            << reason.toStdString();
+        const UserStoresOutcome outcome = makeUserStores(paths());
+        EXPECT_FALSE(outcome.ready);
+        EXPECT_TRUE(
+            outcome.problem.contains(QDir::toNativeSeparators(c.blockFolder ? userFolder() : paths().settingsDbPath())))
+            << outcome.problem.toStdString();
+        // A folder that cannot be written is named with what to change; a
+        // broken script is no matter of rights.
+        EXPECT_EQ(outcome.remedy.contains(QDir::toNativeSeparators(userFolder())), c.blockFolder)
+            << outcome.remedy.toStdString();
         EXPECT_FALSE(QFile::exists(paths().settingsDbPath()));
-        EXPECT_FALSE(QFile::exists(paths().settingsDbPath() + ".new"));
+        if (!c.blockFolder) {
+            EXPECT_EQ(QDir(userFolder()).entryList(QDir::Files), QStringList()) << "a half-made store was left";
+        }
     }
+}
+
+TEST_F(UserStoresTest, ManyCopiesStartingAtOnceAllEndWithOneWholeStoreEach)
+{
+    // Each round is a first start of eight copies at the same moment.
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        QDir(root.filePath(QStringLiteral("data"))).removeRecursively();
+        std::vector<UserStoresOutcome> outcomes(8);
+        std::vector<std::thread> copies;
+        for (UserStoresOutcome &outcome : outcomes)
+            copies.emplace_back([this, &outcome] { outcome = makeUserStores(paths()); });
+        for (std::thread &copy : copies)
+            copy.join();
+        for (const UserStoresOutcome &outcome : outcomes) {
+            EXPECT_TRUE(outcome.ready) << outcome.problem.toStdString();
+            EXPECT_TRUE(outcome.setAside.isEmpty()) << outcome.setAside.join(' ').toStdString();
+        }
+        EXPECT_EQ(QDir(userFolder()).entryList(QDir::Files), QStringList({"Dideroru.mdb", "Settings.mdb"}));
+        EXPECT_GT(uifLimitIn(paths().settingsDbPath()), 0);
+    }
+}
+
+TEST_F(UserStoresTest, AnEmptyOrDamagedStoreIsKeptAsideUnderADatedNameAndMadeAgain)
+{
+    const struct
+    {
+        const char *what;
+        bool settings;
+        QByteArray contents;
+        const char *said;
+    } cases[] = {
+        {"settings file of no bytes", true, QByteArray(), "empty"},
+        {"settings file that is no database", true, QByteArray(4096, 'x'), "damaged"},
+        {"print-data file of no bytes", false, QByteArray(), "empty"},
+        {"print-data file that is no database", false, "SQLite format 3" + QByteArray(100, '\xff'), "damaged"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(root.filePath(QStringLiteral("data"))).removeRecursively();
+        QDir().mkpath(userFolder());
+        const QString store = c.settings ? paths().settingsDbPath() : paths().printDbPath();
+        {
+            QFile bad(store);
+            ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+            bad.write(c.contents);
+        }
+        const UserStoresOutcome outcome = makeUserStores(paths());
+        ASSERT_TRUE(outcome.ready) << outcome.problem.toStdString();
+        const QStringList kept
+            = QDir(userFolder()).entryList({QFileInfo(store).fileName() + ".damaged-*"}, QDir::Files);
+        ASSERT_EQ(kept.size(), 1) << kept.join(' ').toStdString();
+        const QString aside = QDir(userFolder()).filePath(kept.front());
+        QFile keptFile(aside);
+        ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+        EXPECT_EQ(keptFile.readAll(), c.contents);
+        ASSERT_EQ(outcome.setAside.size(), 1);
+        EXPECT_EQ(outcome.setAside.front(),
+            QStringLiteral("%1 %2 was %3. It was kept as %4 and made again.")
+                .arg(c.settings ? "The settings file" : "The print-data file", QDir::toNativeSeparators(store), c.said,
+                    QDir::toNativeSeparators(aside)));
+        EXPECT_GT(uifLimitIn(paths().settingsDbPath()), 0);
+        PrintTestFolder reader;
+        EXPECT_EQ(reader.records(QStringLiteral("IRP5Ann"), paths().printDbPath()).size(), 1u);
+
+        // The next start finds sound stores and leaves them be.
+        EXPECT_TRUE(makeUserStores(paths()).setAside.isEmpty());
+    }
+}
+
+TEST_F(UserStoresTest, ASettingsFileWithoutItsRecordIsRemade)
+{
+    QDir().mkpath(userFolder());
+    SettingsFile::make(paths().settingsDbPath());
+    {
+        SqliteConnection connection(paths().settingsDbPath());
+        QSqlQuery query(connection.database());
+        ASSERT_TRUE(query.exec(QStringLiteral("DELETE FROM Setup")));
+    }
+    const UserStoresOutcome outcome = makeUserStores(paths());
+    ASSERT_TRUE(outcome.ready) << outcome.problem.toStdString();
+    ASSERT_EQ(outcome.setAside.size(), 1);
+    EXPECT_TRUE(outcome.setAside.front().contains(" was damaged. It was kept as "))
+        << outcome.setAside.front().toStdString();
+    EXPECT_GT(uifLimitIn(paths().settingsDbPath()), 0);
+}
+
+TEST(StorePlacementTest, AFileIsNeverMovedOverOneAlreadyInPlace)
+{
+    QTemporaryDir folder;
+    const QString winner = folder.filePath(QStringLiteral("store"));
+    const QString loser = folder.filePath(QStringLiteral("store.mine.new"));
+    for (const QString &path : {winner, loser}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(path.toUtf8());
+    }
+    QString error;
+    EXPECT_EQ(moveIntoFreePlace(loser, winner, &error), Placement::Taken);
+    QFile kept(winner);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), winner.toUtf8());
+    EXPECT_TRUE(QFile::exists(loser));
+
+    const QString free = folder.filePath(QStringLiteral("other"));
+    EXPECT_EQ(moveIntoFreePlace(loser, free, &error), Placement::Placed);
+    EXPECT_FALSE(QFile::exists(loser));
+    EXPECT_TRUE(QFile::exists(free));
 }
 
 } // namespace

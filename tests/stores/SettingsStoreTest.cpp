@@ -5,7 +5,9 @@
 #include "SettingsFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -304,6 +306,33 @@ TEST(SettingsAccessTest, AGoodLoadAndSaveShowNothing)
     EXPECT_TRUE(saveSettingsOrReport(file.path(), SettingsFields::CheckFields, values, messages));
     EXPECT_EQ(loadSettingsOrReport(file.path(), SettingsFields::CheckFields, messages).SkillsLevyPercent, 3);
     EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST(SettingsAccessTest, AFileThatCannotBeMadeInItsFolderNamesTheFolderAndWhatToChange)
+{
+    // A plain file where the data folder should be: no user, root included,
+    // can make the folder, so nothing can be put back or reinstalled there.
+    QTemporaryDir root;
+    const QString blocker = root.filePath(QStringLiteral("share"));
+    QFile blocking(blocker);
+    ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+    blocking.close();
+    const QString folder = blocker + QStringLiteral("/Kovrane/KR2004");
+    const QString store = folder + QStringLiteral("/Settings.mdb");
+    RecordingMessageService messages;
+    loadSettingsOrReport(store, SettingsFields::CheckFields, messages);
+    EXPECT_FALSE(saveSettingsOrReport(store, SettingsFields::CheckFields, distinct(), messages));
+    ASSERT_EQ(messages.messages.size(), 2u);
+    for (const auto &message : messages.messages) {
+        EXPECT_TRUE(message.text.contains(": the file does not exist and its folder " + folder + " cannot be written."))
+            << message.text.toStdString();
+        EXPECT_TRUE(
+            message.text.endsWith("Make sure your user account may create and change files in the folder " + folder
+                + " (or ask whoever looks after this computer to allow it), or set "
+                  "XDG_DATA_HOME to a folder you can write, then start the program again."))
+            << message.text.toStdString();
+        EXPECT_FALSE(message.text.contains("install the program again")) << message.text.toStdString();
+    }
 }
 
 } // namespace

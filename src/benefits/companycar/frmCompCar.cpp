@@ -41,6 +41,14 @@ frmCompCar::frmCompCar(const AppServices &services, QWidget *parent)
     showAmounts();
 }
 
+frmCompCar::~frmCompCar()
+{
+    // The fields are deleted after this, by the widget base, and each
+    // deletion moves the focus: the application would then call followFocus
+    // on a window that is no longer a frmCompCar.
+    disconnect(m_focusWatch);
+}
+
 void frmCompCar::buildFields()
 {
     silgEdit1 = named(new WholeNumberEdit(7, 0, 9999999), QStringLiteral("silgEdit1"));
@@ -100,7 +108,8 @@ void frmCompCar::connectFields()
     connect(
         m_maintenancePair, &CheckBoxPair::valueChanged, this, [module](double v) { module->CompCarMaintPaidBy = v; });
     connect(silgEdit3, &RangeCheckedEdit::outOfRange, this, &frmCompCar::refusePeriod);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { followFocus(now); });
+    m_focusWatch
+        = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { followFocus(now); });
 
     connect(cmdCalculate, &QPushButton::clicked, this, [this] {
         FBCCCALC();

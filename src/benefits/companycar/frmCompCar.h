@@ -21,6 +21,7 @@ class frmCompCar : public CalculatorWindow
     Q_OBJECT
 public:
     explicit frmCompCar(const AppServices &services, QWidget *parent = nullptr);
+    ~frmCompCar() override;
 
     // Works out CompCarAmount and CompCarAmount2 from the shared inputs;
     // leaves the window's fields alone.
@@ -65,4 +66,5 @@ private:
     PrintPanel *Frame1;
     CheckBoxPair *m_fuelPair;
     CheckBoxPair *m_maintenancePair;
+    QMetaObject::Connection m_focusWatch;
 };
