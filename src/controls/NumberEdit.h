@@ -6,7 +6,10 @@
 // whole numbers) and a range. A keystroke that would leave the field outside
 // those limits is refused, as the calculators expect; an empty field counts
 // as 0. A paste is read whole (see plainNumberFromPaste) and refused whole
-// when the field cannot hold it. valueChanged follows every change of the
+// when the field cannot hold it. A field the user has left shows its number
+// grouped the way the result fields show amounts ("10 000 000.00"); typed
+// in, it shows the plain number, and takes blanks between thousands typed
+// or pasted. valueChanged follows every change of the
 // number, typed, pasted or set.
 class NumberEdit : public QLineEdit
 {
@@ -30,6 +33,10 @@ public:
     // its text and value.
     void pasteNumber(const QString &pasted);
 
+    // Wide enough for the longest number the field takes, grouped.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 signals:
     void valueChanged(double value);
 
@@ -44,8 +51,11 @@ protected:
 
 private:
     void takeText(const QString &text);
+    // Puts text in the field without reading a number from it.
+    void showText(const QString &text);
 
     int m_decimals;
+    QString m_longest; // the widest text the field shows
     double m_minimum;
     double m_maximum;
     double m_value = 0;
