@@ -32,7 +32,8 @@ int widthToShow(const QLineEdit *field, const QString &text)
     const int inner = field->fontMetrics().horizontalAdvance(text) + 2 * 2 + margins.left() + margins.right() + 1;
     QStyleOptionFrame option;
     option.initFrom(field);
-    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    option.lineWidth
+        = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
     return field->style()
         ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inner, field->fontMetrics().height()), field)
         .width();

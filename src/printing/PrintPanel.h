@@ -73,7 +73,7 @@ private:
     Module1 *m_module = nullptr;
     std::function<void()> m_routine;
     qint16 m_printLanguage = 0;
-    FocusReturn m_focusBefore{nullptr};
+    FocusReturn m_focusBefore {nullptr};
 
     QRadioButton *m_english = nullptr;
     QRadioButton *m_afrikaans = nullptr;

@@ -2,7 +2,6 @@
 
 #include "BusyCursor.h"
 #include "CalculatorWindow.h"
-#include "SharedAccessKeys.h"
 #include "ChildCascade.h"
 #include "ChildFrames.h"
 #include "HelpSystem.h"
@@ -12,6 +11,7 @@
 #include "Module1.h"
 #include "ProgramIcon.h"
 #include "ReportControl.h"
+#include "SharedAccessKeys.h"
 #include "ShellCommands.h"
 #include "UserStores.h"
 #include "WindowMenu.h"

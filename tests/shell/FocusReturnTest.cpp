@@ -54,9 +54,9 @@ protected:
     void expectFocusBackIn(QLineEdit *field)
     {
         EXPECT_EQ(mainWindow->mdiArea()->activeSubWindow()->widget(), travel);
-        EXPECT_EQ(QApplication::focusWidget(), field) << (QApplication::focusWidget()
-                ? QApplication::focusWidget()->objectName().toStdString()
-                : std::string("nothing"));
+        EXPECT_EQ(QApplication::focusWidget(), field)
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                            : std::string("nothing"));
     }
 
     PrintTestFolder printFolder;

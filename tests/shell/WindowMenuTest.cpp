@@ -117,8 +117,8 @@ TEST_F(WindowMenuTest, CascadeKeepsEveryTitleBarInSightAndEveryWindowInside)
     for (qsizetype i = 0; i < pile.size(); ++i) {
         const QMdiSubWindow *window = pile[i];
         SCOPED_TRACE(window->widget()->objectName().toStdString());
-        EXPECT_TRUE(inside.contains(window->geometry())) << "at " << window->y() << " of height "
-                                                         << window->height() << " in " << inside.height();
+        EXPECT_TRUE(inside.contains(window->geometry()))
+            << "at " << window->y() << " of height " << window->height() << " in " << inside.height();
         // The title's first letters show: no window above covers them.
         const int titleBar = window->widget()->geometry().top();
         const QRect titleStart(window->x(), window->y(), 80, titleBar);
@@ -131,12 +131,12 @@ TEST_F(WindowMenuTest, CascadeKeepsEveryTitleBarInSightAndEveryWindowInside)
 TEST(CascadePlaces, EachWindowOneTitleBarFurtherAndStartingAgainAtTheBottom)
 {
     const QList<QSize> frames = {{300, 200}, {300, 200}, {300, 200}, {300, 200}};
-    EXPECT_EQ(cascadePlaces(frames, {1000, 800}, 25), (QList<QPoint>{{0, 0}, {25, 25}, {50, 50}, {75, 75}}));
+    EXPECT_EQ(cascadePlaces(frames, {1000, 800}, 25), (QList<QPoint> {{0, 0}, {25, 25}, {50, 50}, {75, 75}}));
     // 50 + 200 would pass 240: the third starts a pile of its own at the
     // top, clear of the start of the first two title bars.
-    EXPECT_EQ(cascadePlaces(frames, {1000, 240}, 25), (QList<QPoint>{{0, 0}, {25, 25}, {125, 0}, {150, 25}}));
+    EXPECT_EQ(cascadePlaces(frames, {1000, 240}, 25), (QList<QPoint> {{0, 0}, {25, 25}, {125, 0}, {150, 25}}));
     // Never past the right edge while the area is wide enough.
-    EXPECT_EQ(cascadePlaces({{300, 200}, {300, 200}}, {310, 800}, 25), (QList<QPoint>{{0, 0}, {10, 25}}));
+    EXPECT_EQ(cascadePlaces({{300, 200}, {300, 200}}, {310, 800}, 25), (QList<QPoint> {{0, 0}, {10, 25}}));
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #include "frmCarAll1.h"
 
-#include "FieldWidth.h"
 #include "ButtonRow.h"
 #include "CalculatorButtons.h"
 #include "DateEdit.h"
 #include "DateMessages.h"
 #include "EnglishPrintPanel.h"
 #include "FieldGrid.h"
+#include "FieldWidth.h"
 #include "FocusSink.h"
 #include "MessageService.h"
 #include "Module1.h"
