@@ -115,21 +115,38 @@ NumberEdit::NumberEdit(int integerDigits, int decimals, double minimum, double m
     setMaxLength(longest + 1);
     setText(formatFixed(0, decimals));
     connect(this, &QLineEdit::textChanged, this, &NumberEdit::takeText);
-    const double widest = std::fabs(minimum) > std::fabs(maximum) ? minimum : maximum;
-    m_longest = formatGrouped(widest, decimals);
+}
+
+void NumberEdit::setGroupedWhenLeft(bool grouped)
+{
+    m_grouped = grouped;
+    if (!hasFocus())
+        showText(leftText(m_value));
+    updateGeometry();
+}
+
+QString NumberEdit::leftText(double value) const
+{
+    return m_grouped ? formatGrouped(value, m_decimals) : formatFixed(value, m_decimals);
+}
+
+QString NumberEdit::longestText() const
+{
+    const double widest = std::fabs(m_minimum) > std::fabs(m_maximum) ? m_minimum : m_maximum;
+    return leftText(widest);
 }
 
 QSize NumberEdit::sizeHint() const
 {
     QSize size = QLineEdit::sizeHint();
-    size.setWidth(qMax(size.width(), widthToShow(this, m_longest)));
+    size.setWidth(qMax(size.width(), widthToShow(this, longestText())));
     return size;
 }
 
 QSize NumberEdit::minimumSizeHint() const
 {
     QSize size = QLineEdit::minimumSizeHint();
-    size.setWidth(qMax(size.width(), widthToShow(this, m_longest)));
+    size.setWidth(qMax(size.width(), widthToShow(this, longestText())));
     return size;
 }
 
@@ -142,7 +159,7 @@ void NumberEdit::showText(const QString &text)
 
 void NumberEdit::setValue(double value)
 {
-    showText(hasFocus() ? formatFixed(value, m_decimals) : formatGrouped(value, m_decimals));
+    showText(hasFocus() ? formatFixed(value, m_decimals) : leftText(value));
     // A value given by the program is held exactly, not as its rounded text.
     if (m_value != value) {
         m_value = value;
@@ -184,12 +201,12 @@ void NumberEdit::focusOutEvent(QFocusEvent *event)
         QLineEdit::focusOutEvent(event);
         return;
     }
-    // Left, the field shows its number grouped as the result fields show
-    // amounts ("10 000 000.00"). Whole numbers, unfinished entries and the
-    // fields that ask for it then hold the number they show ("040" is 40).
+    // Whole numbers, unfinished entries and the fields that ask for it leave
+    // in the field's own format and hold the number they show ("040" is 40).
     const bool tidy = m_tidyOnLeave || m_decimals == 0 || text().isEmpty() || text() == QLatin1String("-")
         || text() == QLatin1String(".");
-    showText(formatGrouped(m_value, m_decimals));
+    if (m_grouped || tidy)
+        showText(leftText(m_value));
     if (tidy)
         takeText(text());
     QLineEdit::focusOutEvent(event);

@@ -24,6 +24,8 @@ protected:
         layout->addWidget(amount);
         layout->addWidget(whole);
         layout->addWidget(other);
+        amount->setGroupedWhenLeft(true);
+        whole->setGroupedWhenLeft(true);
         window.show();
         window.activateWindow();
         QApplication::setActiveWindow(&window);
@@ -48,23 +50,23 @@ TEST_F(NumberEditGroupingTest, ALeftAmountShowsGroupedAsTheResultsDo)
 {
     struct Case
     {
-        NumberEdit *NumberEditGroupingTest::*field;
+        bool isAmount; // else the whole-number field
         const char *typed;
         const char *shown;
         double value;
     };
     const Case cases[] = {
-        {&NumberEditGroupingTest::amount, "99999999.99", "99 999 999.99", 99999999.99},
-        {&NumberEditGroupingTest::amount, "1500.5", "1 500.50", 1500.5},
-        {&NumberEditGroupingTest::amount, "999", "999.00", 999},
-        {&NumberEditGroupingTest::amount, "1 500", "1 500.00", 1500}, // typed grouped
-        {&NumberEditGroupingTest::amount, "12 345 678.9", "12 345 678.90", 12345678.9},
-        {&NumberEditGroupingTest::whole, "1234567", "1 234 567", 1234567},
-        {&NumberEditGroupingTest::whole, "040", "40", 40},
+        {true, "99999999.99", "99 999 999.99", 99999999.99},
+        {true, "1500.5", "1 500.50", 1500.5},
+        {true, "999", "999.00", 999},
+        {true, "1 500", "1 500.00", 1500}, // typed grouped
+        {true, "12 345 678.9", "12 345 678.90", 12345678.9},
+        {false, "1234567", "1 234 567", 1234567},
+        {false, "040", "40", 40},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
-        NumberEdit *field = this->*c.field;
+        NumberEdit *field = c.isAmount ? amount : whole;
         type(field, QString::fromLatin1(c.typed));
         EXPECT_EQ(field->value(), c.value);
         leave();
@@ -121,6 +123,20 @@ TEST_F(NumberEditGroupingTest, AGroupedPasteIsReadBack)
     EXPECT_EQ(amount->text(), "14 017.47");
 }
 
+TEST_F(NumberEditGroupingTest, AFieldThatDoesNotAskForItKeepsItsPlainNumber)
+{
+    WholeNumberEdit days(6, 0, 999999);
+    window.layout()->addWidget(&days);
+    days.show();
+    type(&days, QStringLiteral("123 456"));
+    leave();
+    EXPECT_EQ(days.text(), "123456");
+    EXPECT_EQ(days.value(), 123456);
+    days.setValue(2000);
+    EXPECT_EQ(days.text(), "2000");
+    window.layout()->removeWidget(&days);
+}
+
 TEST_F(NumberEditGroupingTest, AFieldIsWideEnoughForItsLargestAmountGrouped)
 {
     window.adjustSize();
@@ -136,10 +152,12 @@ TEST_F(NumberEditGroupingTest, ATextFieldFitsItsLongestEntryAndShowsItsStartWhen
     car->setMaxLength(25);
     fitTextField(car, 25);
     window.layout()->addWidget(car);
+    car->show();
     window.adjustSize();
     const QString name = QStringLiteral("Mercedes-Benz C200 Kompre");
     EXPECT_GE(car->width(), widthToShow(car, name));
     car->setFocus();
+    ASSERT_TRUE(car->hasFocus());
     QTest::keyClicks(car, name);
     EXPECT_EQ(car->cursorPosition(), name.size());
     leave();
