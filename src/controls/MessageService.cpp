@@ -1,5 +1,7 @@
 #include "MessageService.h"
 
+#include "FocusReturn.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
@@ -57,9 +59,13 @@ std::unique_ptr<QMessageBox> plainMessageBox(
 
 void MessageBoxService::present(MessageIcon icon, const QString &title, const QString &text)
 {
+    const FocusReturn focus;
     const std::unique_ptr<QMessageBox> box = plainMessageBox(icon, title, text, QApplication::activeWindow());
-    NormalPointer pointer;
-    box->exec();
+    {
+        NormalPointer pointer;
+        box->exec();
+    }
+    focus.giveBack();
 }
 
 bool MessageBoxService::ask(const QString &title, const QString &text)
@@ -69,8 +75,14 @@ bool MessageBoxService::ask(const QString &title, const QString &text)
     box->setIcon(QMessageBox::Question);
     box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box->setDefaultButton(QMessageBox::Yes);
-    NormalPointer pointer;
-    return box->exec() == QMessageBox::Yes;
+    const FocusReturn focus;
+    bool yes = false;
+    {
+        NormalPointer pointer;
+        yes = box->exec() == QMessageBox::Yes;
+    }
+    focus.giveBack();
+    return yes;
 }
 
 QString applicationTitle()

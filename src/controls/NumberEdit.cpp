@@ -1,5 +1,6 @@
 #include "NumberEdit.h"
 
+#include "FieldWidth.h"
 #include "ShownFigure.h"
 #include "PastedNumber.h"
 
@@ -16,7 +17,21 @@
 #include <QRegularExpression>
 #include <QValidator>
 
+#include <cmath>
+
 namespace {
+
+QString withoutGrouping(QString text)
+{
+    return text.remove(QLatin1Char(' '));
+}
+
+// Blanks may stand only between digits of the whole part, one at a time.
+bool validGrouping(const QString &text)
+{
+    static const QRegularExpression grouped(QStringLiteral("^-?\\d+( \\d+)*( ?\\.\\d*)?$|^-?\\d+( \\d+)* $"));
+    return grouped.match(text).hasMatch();
+}
 
 // Refuses any text that is not a number within the digit limits, or whose
 // number lies outside the range. Partial entries ("", "-", "12.") pass as
@@ -48,11 +63,16 @@ public:
             input.remove(zeros.capturedLength(1), removed);
             position = qMax(0, position - removed);
         }
-        if (!m_pattern.match(input).hasMatch())
+        // Blanks grouping the thousands ("1 500") are the user's to type;
+        // the limits judge the digits.
+        const QString plain = withoutGrouping(input);
+        if (plain.size() != input.size() && !validGrouping(input))
             return Invalid;
-        if (input.isEmpty() || input == QLatin1String("-") || input == QLatin1String("."))
+        if (!m_pattern.match(plain).hasMatch())
+            return Invalid;
+        if (plain.isEmpty() || plain == QLatin1String("-") || plain == QLatin1String("."))
             return Intermediate;
-        const double number = input.toDouble();
+        const double number = plain.toDouble();
         if (number < m_minimum || number > m_maximum)
             return Invalid;
         return Acceptable;
@@ -88,7 +108,8 @@ NumberEdit::NumberEdit(int integerDigits, int decimals, double minimum, double m
 {
     setValidator(new NumberValidator(integerDigits, decimals, minimum, maximum, this));
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    const int longest = integerDigits + (decimals > 0 ? decimals + 1 : 0) + (minimum < 0 ? 1 : 0);
+    const int groupBlanks = (integerDigits - 1) / 3;
+    const int longest = integerDigits + groupBlanks + (decimals > 0 ? decimals + 1 : 0) + (minimum < 0 ? 1 : 0);
     // One more than the longest number, for the moment a digit is typed after
     // a lone 0 and before the validator drops that 0.
     setMaxLength(longest + 1);
@@ -96,11 +117,49 @@ NumberEdit::NumberEdit(int integerDigits, int decimals, double minimum, double m
     connect(this, &QLineEdit::textChanged, this, &NumberEdit::takeText);
 }
 
-void NumberEdit::setValue(double value)
+void NumberEdit::setGroupedWhenLeft(bool grouped)
+{
+    m_grouped = grouped;
+    if (!hasFocus())
+        showText(leftText(m_value));
+    updateGeometry();
+}
+
+QString NumberEdit::leftText(double value) const
+{
+    return m_grouped ? formatGrouped(value, m_decimals) : formatFixed(value, m_decimals);
+}
+
+QString NumberEdit::longestText() const
+{
+    const double widest = std::fabs(m_minimum) > std::fabs(m_maximum) ? m_minimum : m_maximum;
+    return leftText(widest);
+}
+
+QSize NumberEdit::sizeHint() const
+{
+    QSize size = QLineEdit::sizeHint();
+    size.setWidth(qMax(size.width(), widthToShow(this, longestText())));
+    return size;
+}
+
+QSize NumberEdit::minimumSizeHint() const
+{
+    QSize size = QLineEdit::minimumSizeHint();
+    size.setWidth(qMax(size.width(), widthToShow(this, longestText())));
+    return size;
+}
+
+void NumberEdit::showText(const QString &text)
 {
     m_settingValue = true;
-    setText(formatFixed(value, m_decimals));
+    setText(text);
     m_settingValue = false;
+}
+
+void NumberEdit::setValue(double value)
+{
+    showText(hasFocus() ? formatFixed(value, m_decimals) : leftText(value));
     // A value given by the program is held exactly, not as its rounded text.
     if (m_value != value) {
         m_value = value;
@@ -113,7 +172,7 @@ void NumberEdit::takeText(const QString &text)
     if (m_settingValue)
         return;
     bool ok = false;
-    double number = text.toDouble(&ok);
+    double number = withoutGrouping(text).toDouble(&ok);
     if (!ok)
         number = 0;
     if (number != m_value) {
@@ -124,6 +183,10 @@ void NumberEdit::takeText(const QString &text)
 
 void NumberEdit::focusInEvent(QFocusEvent *event)
 {
+    // Typed in without the blanks between thousands; the number stays the
+    // one the field holds.
+    if (text().contains(QLatin1Char(' ')))
+        showText(withoutGrouping(text()));
     QLineEdit::focusInEvent(event);
     // Arriving by keyboard, by window activation or after a message, the
     // whole entry is selected so the first keystroke replaces it.
@@ -133,10 +196,19 @@ void NumberEdit::focusInEvent(QFocusEvent *event)
 
 void NumberEdit::focusOutEvent(QFocusEvent *event)
 {
-    // Whole numbers always leave in their plain form ("040" becomes "40").
-    if (m_tidyOnLeave || m_decimals == 0 || text().isEmpty() || text() == QLatin1String("-")
-        || text() == QLatin1String("."))
-        setText(formatFixed(m_value, m_decimals));
+    // A context menu over the field leaves the entry as it is.
+    if (event->reason() == Qt::PopupFocusReason) {
+        QLineEdit::focusOutEvent(event);
+        return;
+    }
+    // Whole numbers, unfinished entries and the fields that ask for it leave
+    // in the field's own format and hold the number they show ("040" is 40).
+    const bool tidy = m_tidyOnLeave || m_decimals == 0 || text().isEmpty() || text() == QLatin1String("-")
+        || text() == QLatin1String(".");
+    if (m_grouped || tidy)
+        showText(leftText(m_value));
+    if (tidy)
+        takeText(text());
     QLineEdit::focusOutEvent(event);
 }
 

@@ -6,7 +6,9 @@
 // whole numbers) and a range. A keystroke that would leave the field outside
 // those limits is refused, as the calculators expect; an empty field counts
 // as 0. A paste is read whole (see plainNumberFromPaste) and refused whole
-// when the field cannot hold it. valueChanged follows every change of the
+// when the field cannot hold it. Blanks between thousands may be typed or
+// pasted; an amount field can show its number grouped once the user has
+// left it (setGroupedWhenLeft). valueChanged follows every change of the
 // number, typed, pasted or set.
 class NumberEdit : public QLineEdit
 {
@@ -25,10 +27,19 @@ public:
     // (the amount fields of the weekly and daily checks do this).
     void setTidyOnLeave(bool tidy) { m_tidyOnLeave = tidy; }
 
+    // Shows the number grouped as the result fields show amounts
+    // ("10 000 000.00") while the field is not being typed in; typed in, it
+    // is the plain number again.
+    void setGroupedWhenLeft(bool grouped);
+
     // Puts a pasted text in place of the selection (or at the cursor) when
     // it reads as a number the field can hold; otherwise the field keeps
     // its text and value.
     void pasteNumber(const QString &pasted);
+
+    // Wide enough for the longest number the field takes, grouped.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     void valueChanged(double value);
@@ -44,12 +55,19 @@ protected:
 
 private:
     void takeText(const QString &text);
+    // Puts text in the field without reading a number from it.
+    void showText(const QString &text);
+    // The number as the field shows it while it is not being typed in.
+    QString leftText(double value) const;
+    // The widest text the field shows.
+    QString longestText() const;
 
     int m_decimals;
     double m_minimum;
     double m_maximum;
     double m_value = 0;
     bool m_tidyOnLeave = false;
+    bool m_grouped = false;
     bool m_settingValue = false;
 };
 

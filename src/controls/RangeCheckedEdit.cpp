@@ -53,8 +53,15 @@ void RangeCheckedEdit::keyPressEvent(QKeyEvent *event)
     // never opens in the middle of the field's own editing.
     if (m_refusedInKeyPress) {
         m_refusedInKeyPress = false;
+        setValue(m_entryValue);
         emit outOfRange();
     }
+}
+
+void RangeCheckedEdit::focusInEvent(QFocusEvent *event)
+{
+    m_entryValue = value();
+    WholeNumberEdit::focusInEvent(event);
 }
 
 void RangeCheckedEdit::noteRefusal()
@@ -72,6 +79,7 @@ void RangeCheckedEdit::noteRefusal()
         this,
         [this] {
             m_reportQueued = false;
+            setValue(m_entryValue);
             emit outOfRange();
         },
         Qt::QueuedConnection);
@@ -82,7 +90,7 @@ void RangeCheckedEdit::judgeText(const QString &text)
     // Text put in by the program passes no validator: an out-of-range number
     // is put back to the last good one and told like a typed one.
     bool ok = false;
-    const double number = text.toDouble(&ok);
+    const double number = QString(text).remove(QLatin1Char(' ')).toDouble(&ok);
     if (ok && (number < minimum() || number > maximum())) {
         setValue(m_lastInRange);
         emit outOfRange();

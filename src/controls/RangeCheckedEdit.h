@@ -4,8 +4,10 @@
 
 // A whole-number field that tells when an entry within its digit limit lies
 // outside its range (13 in a field of 0 to 12), so the window can explain
-// and put the focus back. The field refuses such an entry and keeps the
-// number it held; entries that break the digit limit are refused silently,
+// and put the focus back. The field refuses such an entry and goes back to
+// the number it held when the user came into it: typing 13 over 12 gets as
+// far as 1 before the 3 is refused, and 1 is not what the user asked for;
+// entries that break the digit limit are refused silently,
 // as in every number field.
 class RangeCheckedEdit : public WholeNumberEdit
 {
@@ -18,6 +20,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     void noteRefusal();
@@ -27,4 +30,5 @@ private:
     bool m_refusedInKeyPress = false;
     bool m_reportQueued = false;
     double m_lastInRange = 0;
+    double m_entryValue = 0; // the number when the user came into the field
 };

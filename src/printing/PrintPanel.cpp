@@ -91,6 +91,10 @@ void PrintPanel::showInFront()
     } else {
         adjustSize();
     }
+    // Where the keyboard was in the window, unless it is already in here.
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && parentWidget() && parentWidget()->isAncestorOf(focus) && !isAncestorOf(focus))
+        m_focusBefore = FocusReturn(focus);
     show();
     raise();
     m_name->setFocus(Qt::OtherFocusReason);
@@ -109,6 +113,20 @@ void PrintPanel::dispatch(qint16 destination)
             m_routine();
     }
     hide();
+}
+
+void PrintPanel::hideEvent(QHideEvent *event)
+{
+    QFrame::hideEvent(event);
+    // Only while the window stays: a closing window takes its panel with it.
+    QWidget *window = parentWidget();
+    if (!window || !window->isVisible())
+        return;
+    // The window's keyboard, or the one it takes back when it is activated
+    // again, must not stay on a control that is now hidden.
+    QWidget *remembered = window->window()->focusWidget();
+    if (!remembered || isAncestorOf(remembered))
+        m_focusBefore.giveBack();
 }
 
 void PrintPanel::keyPressEvent(QKeyEvent *event)

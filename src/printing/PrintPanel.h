@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FocusReturn.h"
+
 #include <QFrame>
 #include <QString>
 #include <QtGlobal>
@@ -19,6 +21,10 @@ class QRadioButton;
 // "Frame1" elsewhere) and its print routine; the panel runs the print
 // dispatch: PrintDestination, hourglass, PrintLanguage, the routine, the
 // default pointer, and the panel hidden again.
+//
+// When the panel goes, the keyboard goes back to the control it was on when
+// the panel came up (the field being typed in, or "&Print"), also when a
+// preview window has it meanwhile.
 //
 // The typed name stays in the box, and in employeeName(), until the window
 // closes, so the next print from the same window uses it again.
@@ -58,6 +64,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void dispatch(qint16 destination);
@@ -66,6 +73,7 @@ private:
     Module1 *m_module = nullptr;
     std::function<void()> m_routine;
     qint16 m_printLanguage = 0;
+    FocusReturn m_focusBefore {nullptr};
 
     QRadioButton *m_english = nullptr;
     QRadioButton *m_afrikaans = nullptr;

@@ -2,7 +2,7 @@
 
 #include "BusyCursor.h"
 #include "CalculatorWindow.h"
-#include "ChildAccessKeys.h"
+#include "ChildCascade.h"
 #include "ChildFrames.h"
 #include "HelpSystem.h"
 #include "HelpWindow.h"
@@ -11,8 +11,10 @@
 #include "Module1.h"
 #include "ProgramIcon.h"
 #include "ReportControl.h"
+#include "SharedAccessKeys.h"
 #include "ShellCommands.h"
 #include "UserStores.h"
+#include "WindowMenu.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -53,8 +55,10 @@ MDIForm1::MDIForm1(const AppServices &services, QWidget *parent)
     connectMenus();
     m_commands = new ShellCommands(this, m_mdiArea, m_services);
     m_commands->connectMenus();
-    // A calculator's own access keys win while the focus is inside it.
-    new ChildAccessKeys(m_mdiArea);
+    new WindowMenu(this, m_mdiArea);
+    // A letter shared by a calculator's control and a menu title, or by two
+    // titles, moves the focus between them instead of acting.
+    new SharedAccessKeys(this, m_mdiArea);
 }
 
 void MDIForm1::setEnvironment(ShellEnvironment environment)
@@ -163,7 +167,7 @@ void MDIForm1::showCalculator(const QString &windowName)
     m_mdiArea->setActiveSubWindow(frame);
     frame->raise();
     if (entry->cascadesOnShow)
-        m_mdiArea->cascadeSubWindows();
+        cascadeChildren(m_mdiArea);
 }
 
 void MDIForm1::initialiseAll()

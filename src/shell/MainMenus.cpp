@@ -13,6 +13,7 @@ struct MenuItem
     const char *name;
     const char *caption; // empty for a separator
     const char *tip = ""; // the status bar's line while the item is highlighted
+    const char *keys = ""; // a shortcut, in QKeySequence's portable text
 };
 
 struct Menu
@@ -29,6 +30,7 @@ void addItem(QMenu *menu, const MenuItem &item)
                                                                   : menu->addAction(QString::fromLatin1(item.caption));
     action->setObjectName(QString::fromLatin1(item.name));
     action->setStatusTip(QString::fromUtf8(item.tip));
+    action->setShortcut(QKeySequence(QString::fromLatin1(item.keys)));
 }
 
 } // namespace
@@ -59,6 +61,12 @@ void buildMainMenus(QMainWindow *window)
                 {"mnuCarComparison", "Car Comparison", "A company car compared with a car allowance"}}},
         {"mnuCompHouse", "Co&mpany House", "Taxable value of a company house fringe benefit", {}},
         {"mnuMSCalculator", "&MS-Calculator", "Start the system's calculator program", {}},
+        {"mnuWindow", "&Window", "Arrange the open calculators or bring one to the front",
+            {{"mnuCascade", "&Cascade", "Lay the open calculators over each other with every title bar in sight"},
+                {"mnuTile", "&Tile", "Lay the open calculators side by side"}, {"Space4", ""},
+                {"mnuNextWindow", "Ne&xt", "Bring the next open calculator to the front", "Ctrl+F6"},
+                {"mnuPreviousWindow", "Pre&vious", "Bring the previous open calculator to the front",
+                    "Ctrl+Shift+F6"}}},
         {"mnuHelp", "&Help", "The manual, its index and the about box",
             {{"mnuContents", "C&ontents", "Open the manual at its contents page"},
                 {"mnuHelpSearchForHelpOn", "&Search For Help On...", "Look up a word in the manual's index"},

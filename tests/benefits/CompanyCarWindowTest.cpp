@@ -211,20 +211,26 @@ TEST_F(CompanyCarWindowTest, EscapePutsBackTheValueTheFieldHadOnArrival)
 TEST_F(CompanyCarWindowTest, APeriodAboveTwelveIsRefusedWithTheMessage)
 {
     auto *period = find<NumberEdit>("silgEdit3");
+    typeInto(period, "12");
+    find<NumberEdit>("silgEdit1")->setFocus();
+    // 13 over the 12: the 1 is taken, the 3 refused.
     typeInto(period, "13");
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.last().icon, MessageIcon::Error);
     EXPECT_EQ(messages.last().title, "Incorrect period of use!");
     EXPECT_EQ(messages.last().text, "The period of use may only be between 1 and 12 months");
     EXPECT_EQ(QApplication::focusWidget(), period);
-    EXPECT_EQ(period->text(), "1");
-    EXPECT_EQ(module.CompCarMonths, 1);
+    // The field holds what it held before the entry, not the 1 on the way.
+    EXPECT_EQ(period->text(), "12");
+    EXPECT_EQ(module.CompCarMonths, 12);
+    pressEnter(period);
+    EXPECT_EQ(module.CompCarMonths, 12);
 
     // Put in by the program, past the keyboard: refused just the same.
     period->setText(QStringLiteral("40"));
     ASSERT_EQ(messages.messages.size(), 2u);
-    EXPECT_EQ(period->text(), "1");
-    EXPECT_EQ(module.CompCarMonths, 1);
+    EXPECT_EQ(period->text(), "12");
+    EXPECT_EQ(module.CompCarMonths, 12);
 
     // 0 and 12 are taken without a word.
     for (const char *typed : {"0", "12"})

@@ -149,13 +149,17 @@ TEST_F(CompanyHouseWindowTest, EnterInAFieldDoesNotCalculate)
 TEST_F(CompanyHouseWindowTest, APeriodAboveTwelveIsRefusedWithTheMessage)
 {
     auto *period = find<NumberEdit>("silgEdit4");
+    typeInto(period, "12");
+    find<NumberEdit>("silgEdit1")->setFocus();
     typeInto(period, "13");
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.last().icon, MessageIcon::Error);
     EXPECT_EQ(messages.last().title, "Incorrect period of use!");
     EXPECT_EQ(messages.last().text, "The period of use may only be between 1 and 12 months");
     EXPECT_EQ(QApplication::focusWidget(), period);
-    EXPECT_EQ(module.HouseMonths, 1);
+    // Back to the 12 it held, not the 1 on the way to 13.
+    EXPECT_EQ(period->text(), "12");
+    EXPECT_EQ(module.HouseMonths, 12);
     typeInto(period, "0");
     EXPECT_EQ(messages.messages.size(), 1u);
 }

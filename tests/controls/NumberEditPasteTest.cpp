@@ -134,12 +134,14 @@ TEST(NumberEditPaste, ARefusedPasteSendsNoChange)
 
 TEST(NumberEditPaste, TypingKeepsItsOwnRules)
 {
-    // Typed keystrokes are still judged one at a time: the ninth digit and
-    // the blank are refused, the rest stays.
+    // Typed keystrokes are still judged one at a time: the ninth digit is
+    // refused, the rest stays. A blank between digits groups them and uses
+    // up no digit.
     WholeNumberEdit salary(8, 0, 99999999);
     salary.clear();
     QTest::keyClicks(&salary, "1 5000000000");
-    EXPECT_EQ(salary.text(), "15000000");
+    EXPECT_EQ(salary.text(), "1 5000000");
+    EXPECT_EQ(salary.value(), 15000000);
 }
 
 TEST(PlainNumberFromPaste, GivesTheNumberAsTheFieldsTypingRulesTakeIt)

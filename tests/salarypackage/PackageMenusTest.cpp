@@ -30,11 +30,13 @@ TEST_F(PackageMenusTest, KovraneAndVantorelMenusOpenTheFourWindowsInCascade)
         EXPECT_EQ(control<NumberEdit>(window->widget(), "numUIFLimit")->text(), "8099");
         EXPECT_EQ(control<OutputField>(window->widget(), "numTotCostComp")->text(), "0.00");
     }
-    // Cascaded: each later window stands lower and further right.
+    // Cascaded: each later window stands further right, and all of them
+    // inside the main window (a pile too tall for it starts again at the top).
     const QPoint first = frame("frmKovraneMon")->pos();
     const QPoint last = frame("frmVtrAnn")->pos();
     EXPECT_GT(last.x(), first.x());
-    EXPECT_GT(last.y(), first.y());
+    for (const auto &[item, windowName] : items)
+        EXPECT_TRUE(mainWindow->mdiArea()->viewport()->rect().contains(frame(windowName)->geometry())) << windowName;
     EXPECT_TRUE(messages.messages.empty());
 }
 

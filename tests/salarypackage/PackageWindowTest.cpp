@@ -97,9 +97,9 @@ TEST_P(PackageWindowTest, OpensWithStoredSettingsZerosAndNothingCalculated)
 TEST_P(PackageWindowTest, MirrorsFollowTheirFields)
 {
     type(window.get(), "numTravAll", "1500");
-    EXPECT_EQ(shown(window.get(), "numCCTravAll"), "1500.00");
+    EXPECT_EQ(shown(window.get(), "numCCTravAll"), "1 500.00");
     type(window.get(), "numCCTravAll", "900");
-    EXPECT_EQ(shown(window.get(), "numTravAll"), "1500.00");
+    EXPECT_EQ(shown(window.get(), "numTravAll"), "1 500.00");
     EXPECT_EQ(window->values().TravelAllowance, 1500);
 
     type(window.get(), "numOTaxFB", "250.5");
@@ -116,7 +116,7 @@ TEST_P(PackageWindowTest, MirrorsFollowTheirFields)
 
     type(window.get(), "numNetMonSalReq", "20000");
     if (!GetParam().netToGross) {
-        EXPECT_EQ(shown(window.get(), "numCCNetMonSalReq"), "20000.00");
+        EXPECT_EQ(shown(window.get(), "numCCNetMonSalReq"), "20 000.00");
     }
 
     control<QRadioButton>(window.get(), "Option3(0)")->click();

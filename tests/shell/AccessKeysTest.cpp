@@ -2,6 +2,7 @@
 #include "ShellFixture.h"
 #include "WidgetDriver.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -43,6 +44,22 @@ protected:
         return popup ? popup->objectName() : QString();
     }
 
+    // The menu title the menu bar's keyboard rests on without opening it,
+    // or empty.
+    QString highlightedTitle() const
+    {
+        QMenuBar *bar = mainWindow->menuBar();
+        return bar->hasFocus() && bar->activeAction() && !QApplication::activePopupWidget()
+            ? bar->activeAction()->objectName()
+            : QString();
+    }
+
+    static QString focusName()
+    {
+        QWidget *focus = QApplication::focusWidget();
+        return focus ? focus->objectName() : QString();
+    }
+
     QWidget *calculator(const char *name)
     {
         mainWindow->showCalculator(QString::fromLatin1(name));
@@ -51,27 +68,39 @@ protected:
     }
 };
 
-TEST_F(AccessKeysTest, InAnActiveCalculatorAltAndALetterPressesItsButton)
+TEST_F(AccessKeysTest, ALetterSharedByAButtonAndAMenuMovesTheFocusBetweenThemInTurn)
 {
     startWithoutAboutBox();
     QWidget *annual = calculator("frmAnnual");
     ASSERT_TRUE(annual);
     ASSERT_TRUE(annual->isAncestorOf(QApplication::focusWidget()));
     QSignalSpy calculate(control<QPushButton>(annual, "cmdCalculate"), &QPushButton::clicked);
-    key(Qt::Key_C); // "&Calculate", not "&Car Calculations"
-    EXPECT_EQ(calculate.count(), 1);
+    key(Qt::Key_C); // "&Calculate" and "&Car Calculations"
+    EXPECT_EQ(focusName(), "cmdCalculate");
     EXPECT_EQ(openMenu(), "");
+    key(Qt::Key_C);
+    EXPECT_EQ(highlightedTitle(), "mnuCarCalcs");
+    EXPECT_EQ(openMenu(), "");
+    key(Qt::Key_C);
+    EXPECT_EQ(focusName(), "cmdCalculate");
+    EXPECT_EQ(highlightedTitle(), "");
+    EXPECT_EQ(calculate.count(), 0);
+    key(Qt::Key_Space, Qt::NoModifier); // now it acts
+    EXPECT_EQ(calculate.count(), 1);
 
-    key(Qt::Key_P); // "&Print"
+    key(Qt::Key_P); // "&Print" is the letter's only target
     EXPECT_TRUE(control<QWidget>(annual, "fraPrint")->isVisible());
     EXPECT_EQ(openMenu(), "");
 
     key(Qt::Key_C); // in the print panel: its "&Cancel", not the window's "&Calculate"
+    EXPECT_EQ(focusName(), "cmdCancel");
+    key(Qt::Key_Return, Qt::NoModifier);
     EXPECT_FALSE(control<QWidget>(annual, "fraPrint")->isVisible());
     EXPECT_EQ(calculate.count(), 1);
 
-    key(Qt::Key_O); // "&OK", not "Vant&orel"
-    EXPECT_FALSE(frame("frmAnnual"));
+    key(Qt::Key_O); // "&OK" and "Vant&orel": the window stays
+    EXPECT_EQ(focusName(), "cmdOk");
+    EXPECT_TRUE(frame("frmAnnual"));
     EXPECT_EQ(openMenu(), "");
 }
 
@@ -120,7 +149,7 @@ TEST_F(AccessKeysTest, ThePrintPanelsLanguageKeysChooseTheLanguage)
     EXPECT_EQ(openMenu(), "");
 }
 
-TEST_F(AccessKeysTest, TheSetupPanelsOkWinsAndTheDisabledButtonsLeaveTheirLettersToTheMenus)
+TEST_F(AccessKeysTest, TheSetupPanelsOkTakesItsTurnAndTheDisabledButtonsLeaveTheirLettersToTheMenus)
 {
     startWithoutAboutBox();
     QWidget *monthly = calculator("frmMonthly");
@@ -136,18 +165,29 @@ TEST_F(AccessKeysTest, TheSetupPanelsOkWinsAndTheDisabledButtonsLeaveTheirLetter
     key(Qt::Key_Escape, Qt::NoModifier);
     EXPECT_TRUE(frame("frmMonthly"));
 
-    key(Qt::Key_K); // "O&K"
+    key(Qt::Key_K); // "O&K" and "&Kovrane"
+    ASSERT_TRUE(panel->isVisible());
+    auto *ok = qobject_cast<QPushButton *>(QApplication::focusWidget());
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->text(), "O&K");
+    key(Qt::Key_Return, Qt::NoModifier);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(openMenu(), "");
 }
 
-TEST_F(AccessKeysTest, TheAboutBoxsOkTakesItsKey)
+TEST_F(AccessKeysTest, TheAboutBoxsOkSharesItsKeyWithAMenuAndClosesOnlyWhenPressed)
 {
     environment.saveViewAbout(true);
     start();
     showActive(mainWindow);
     ASSERT_TRUE(frame("frmAbout"));
+    ASSERT_EQ(focusName(), "Command1");
+    key(Qt::Key_O); // its "&OK" has the focus already: the turn passes to "Vant&orel"
+    EXPECT_EQ(highlightedTitle(), "mnuVtr");
     key(Qt::Key_O);
+    EXPECT_EQ(focusName(), "Command1");
+    EXPECT_TRUE(frame("frmAbout"));
+    key(Qt::Key_Return, Qt::NoModifier);
     EXPECT_FALSE(frame("frmAbout"));
     EXPECT_EQ(openMenu(), "");
 }
@@ -166,6 +206,130 @@ TEST_F(AccessKeysTest, AltAloneAndF10StillReachTheMenuBar)
     ASSERT_TRUE(calculator("frmAnnual"));
     key(Qt::Key_F10, Qt::NoModifier);
     EXPECT_EQ(openMenu(), "mnuFile");
+}
+
+} // namespace
+
+namespace {
+
+// The key strokes of the report: with several calculators open, none of them
+// may press a button, tick a box or close a window while a menu title shares
+// its letter.
+class SharedLettersTest : public AccessKeysTest
+{
+protected:
+    void SetUp() override
+    {
+        startWithoutAboutBox();
+        for (const char *name : {"frmKovraneAnn", "frmVtrAnn", "frmCompCar", "frmCompHouse"})
+            ASSERT_TRUE(calculator(name));
+    }
+
+    // The ticks of every box of the window, in order.
+    static std::vector<bool> ticks(const QWidget *window)
+    {
+        std::vector<bool> ticked;
+        for (const QCheckBox *box : window->findChildren<QCheckBox *>())
+            ticked.push_back(box->isChecked());
+        return ticked;
+    }
+};
+
+TEST_F(SharedLettersTest, TheFirstPressOnlyMovesTheFocusToTheCalculatorsControl)
+{
+    struct Case
+    {
+        const char *window;
+        Qt::Key letter;
+        const char *control;
+    };
+    const Case cases[] = {
+        {"frmVtrAnn", Qt::Key_O, "cmdOk"},
+        {"frmVtrAnn", Qt::Key_C, "cmdCalculate"},
+        {"frmCompCar", Qt::Key_O, "cmdOk"},
+        {"frmCompCar", Qt::Key_C, "cmdCalculate"},
+        {"frmCompCar", Qt::Key_M, "Check2"}, // "E&mployee"
+        {"frmCompHouse", Qt::Key_F, "Check2"}, // "&Furnished"
+        {"frmCompHouse", Qt::Key_M, "Check4"}, // "E&mployer"
+        {"frmCompHouse", Qt::Key_C, "cmdCalculate"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " + c.control);
+        QWidget *window = calculator(c.window);
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(window->isAncestorOf(QApplication::focusWidget()));
+        const std::vector<bool> before = ticks(window);
+        QSignalSpy calculate(control<QPushButton>(window, "cmdCalculate"), &QPushButton::clicked);
+        key(c.letter);
+        EXPECT_TRUE(frame(QString::fromLatin1(c.window)));
+        EXPECT_EQ(focusName(), c.control);
+        EXPECT_TRUE(window->isAncestorOf(QApplication::focusWidget()));
+        EXPECT_EQ(ticks(window), before);
+        EXPECT_EQ(calculate.count(), 0);
+        EXPECT_EQ(openMenu(), "");
+    }
+}
+
+TEST_F(SharedLettersTest, ALetterOfAControlAndThreeMenuTitlesGoesRoundAllFourAndOpensNothing)
+{
+    QWidget *house = calculator("frmCompHouse");
+    const std::vector<bool> before = ticks(house);
+    const char *turns[] = {"Check4", "mnuMirrowen", "mnuCompHouse", "mnuMSCalculator", "Check4"};
+    for (const char *expected : turns) {
+        key(Qt::Key_M);
+        const bool onMenuBar = QString::fromLatin1(expected).startsWith(QLatin1String("mnu"));
+        EXPECT_EQ(onMenuBar ? highlightedTitle() : focusName(), expected);
+        EXPECT_EQ(openMenu(), "");
+    }
+    EXPECT_EQ(ticks(house), before);
+    EXPECT_TRUE(environment.started.empty());
+    EXPECT_EQ(mainWindow->mdiArea()->activeSubWindow(), frame("frmCompHouse"));
+
+    key(Qt::Key_Space, Qt::NoModifier); // the box acts once it is chosen
+    EXPECT_NE(ticks(house), before);
+}
+
+TEST_F(SharedLettersTest, AMenuTitleReachedInTurnOpensWithEnter)
+{
+    mainWindow->mdiArea()->closeAllSubWindows();
+    settle();
+    mainWindow->activateWindow();
+    key(Qt::Key_M);
+    EXPECT_EQ(highlightedTitle(), "mnuMirrowen");
+    key(Qt::Key_M);
+    EXPECT_EQ(highlightedTitle(), "mnuCompHouse");
+    EXPECT_FALSE(frame("frmCompHouse"));
+    key(Qt::Key_Return, Qt::NoModifier);
+    EXPECT_TRUE(frame("frmCompHouse"));
+    EXPECT_TRUE(environment.started.empty());
+
+    key(Qt::Key_Escape, Qt::NoModifier);
+    key(Qt::Key_M); // from the house's "E&mployer" round to "&Mirrowens"
+    key(Qt::Key_M);
+    ASSERT_EQ(highlightedTitle(), "mnuMirrowen");
+    key(Qt::Key_Down, Qt::NoModifier);
+    EXPECT_EQ(openMenu(), "mnuMirrowen");
+}
+
+TEST_F(SharedLettersTest, NoAccessKeyClosesAFilledInWindow)
+{
+    messages.answer = false; // no preview in place of the missing printer
+    for (const char *name : {"frmVtrAnn", "frmCompCar", "frmCompHouse"}) {
+        SCOPED_TRACE(name);
+        QWidget *window = calculator(name);
+        auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        ASSERT_TRUE(field);
+        typeInto(field, QStringLiteral("12345"));
+        const QString typed = field->text();
+        for (int letter = Qt::Key_A; letter <= Qt::Key_Z; ++letter) {
+            key(static_cast<Qt::Key>(letter));
+            TearDown(); // whatever menu opened goes again
+            ASSERT_TRUE(frame(QString::fromLatin1(name))) << "Alt+" << char(letter) << " closed it";
+            mainWindow->mdiArea()->setActiveSubWindow(frame(QString::fromLatin1(name)));
+        }
+        EXPECT_EQ(field->text().remove(' '), QString(typed).remove(' '));
+        EXPECT_EQ(control<QWidget>(window, field->objectName())->isVisible(), true);
+    }
 }
 
 } // namespace

@@ -57,7 +57,7 @@ TEST_F(MainWindowTest, HasEveryMenuInOrder)
     EXPECT_EQ(mainWindow->windowTitle(), "Kovrane 2004");
     EXPECT_EQ(captionsOf(mainWindow->menuBar()->actions()),
         QStringList({"&File", "&Kovrane", "Vant&orel", "&Mirrowens", "&Car Calculations", "Co&mpany House",
-            "&MS-Calculator", "&Help"}));
+            "&MS-Calculator", "&Window", "&Help"}));
     const std::pair<const char *, QStringList> menus[] = {
         {"mnuFile", {"&Initialise All", "-", "&Printer Setup", "-", "E&xit"}},
         {"mnuKvr", {"&Monthly", "&Annual"}},

@@ -6,6 +6,7 @@
 #include "DateMessages.h"
 #include "EnglishPrintPanel.h"
 #include "FieldGrid.h"
+#include "FieldWidth.h"
 #include "FocusSink.h"
 #include "MessageService.h"
 #include "Module1.h"
@@ -106,6 +107,7 @@ void frmCarAll1::buildInputs()
 {
     Text1 = named(new QLineEdit, QStringLiteral("Text1"));
     Text1->setMaxLength(kMostCarCharacters);
+    fitTextField(Text1, kMostCarCharacters);
     Text2 = focusSink(QStringLiteral("Text2"), 2);
     Option3 = named(new QRadioButton(QStringLiteral("&No")), QStringLiteral("Option3"));
     Option4 = named(new QRadioButton(QStringLiteral("&Yes")), QStringLiteral("Option4"));

@@ -21,8 +21,10 @@ enum Column { Caption = 0, EmployeeR, Employee, CompanyR, Company };
 NumberEdit *moneyEdit(const QString &name)
 {
     NumberEdit *field = named(new DecimalEdit(8, 2, 0, 99999999.99), name);
-    // An amount shows its two decimals again once the user moves on.
+    // An amount shows its two decimals again once the user moves on,
+    // grouped as the results beside it.
     field->setTidyOnLeave(true);
+    field->setGroupedWhenLeft(true);
     return field;
 }
 
