@@ -17,6 +17,16 @@ constexpr std::uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 10000
 // A magnitude in units of the last decimal, split into the whole units and
 // what is left over, worked out on the exact binary value in integers
 // (value = mantissa * 2^exponent exactly).
+// 2 to the power e, for e a normal exponent; cheaper than ldexp in the
+// batch's inner loop.
+double powerOfTwo(int e)
+{
+    const std::uint64_t bits = static_cast<std::uint64_t>(e + 1023) << 52;
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
 struct Units
 {
     std::uint64_t whole = 0;
@@ -46,7 +56,7 @@ Units unitsOf(double magnitude, int decimals)
         units.whole = static_cast<std::uint64_t>(whole);
         units.anyRest = rest != 0;
         units.restAtLeastHalf = rest >= (static_cast<unsigned __int128>(1) << (shift - 1));
-        units.restFraction = std::ldexp(static_cast<double>(rest), -shift);
+        units.restFraction = static_cast<double>(rest) * powerOfTwo(-shift);
     } else {
         // Far below the last decimal: less than half a unit, but not nothing.
         units.anyRest = mantissa != 0;
