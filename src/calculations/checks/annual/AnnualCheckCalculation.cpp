@@ -30,8 +30,9 @@ double taxAfterRebate(Module1 &module, double annualIncome, double rebate)
 
 } // namespace
 
-void calculateAnnualCheck(AnnualCheckValues &v, Module1 &module)
+void calculateAnnualCheck(AnnualCheckValues &v, Module1 &module, working::Working *working)
 {
+    Q_UNUSED(working);
     v.SiteAmount = 0;
     v.PayeAmount = 0;
     v.TotalTax = 0;

@@ -24,8 +24,8 @@ AnnualTaxes annualTaxesWithAndWithoutBonus(Module1 &module, double annualEquival
     return taxes;
 }
 
-void applyUifLevy(PeriodCheckValues &v, const SettingsValues &settings, CheckPeriod period)
+void applyUifLevy(PeriodCheckValues &v, const SettingsValues &settings, CheckPeriod period, working::Working *working)
 {
     const UifLevyPay pay {v.Salary, v.BonusAmount, v.TravelAllowance, v.PensionContributions, v.RAContributions};
-    v.UifLevy = calculateUifLevy(pay, settings, period);
+    v.UifLevy = calculateUifLevy(pay, settings, period, working);
 }

@@ -6,6 +6,9 @@
 #include <QtGlobal>
 
 class Module1;
+namespace working {
+class Working;
+}
 
 // What the Monthly, Weekly and Daily checks have in common: the inputs as
 // their fields hold them, the tax deduction and the UIF and levy results.
@@ -40,4 +43,5 @@ struct AnnualTaxes
 AnnualTaxes annualTaxesWithAndWithoutBonus(Module1 &module, double annualEquivalent, double bonus);
 
 // The last step of every check's Calculate.
-void applyUifLevy(PeriodCheckValues &values, const SettingsValues &settings, CheckPeriod period);
+void applyUifLevy(
+    PeriodCheckValues &values, const SettingsValues &settings, CheckPeriod period, working::Working *working);

@@ -1,5 +1,7 @@
 #include "UifLevy.h"
 
+#include <QtGlobal>
+
 double periodUIFLimit(CheckPeriod period, double UIFMonthlyLimit)
 {
     switch (period) {
@@ -13,8 +15,10 @@ double periodUIFLimit(CheckPeriod period, double UIFMonthlyLimit)
     return UIFMonthlyLimit;
 }
 
-UifLevyResult calculateUifLevy(const UifLevyPay &pay, const SettingsValues &settings, CheckPeriod period)
+UifLevyResult calculateUifLevy(
+    const UifLevyPay &pay, const SettingsValues &settings, CheckPeriod period, working::Working *working)
 {
+    Q_UNUSED(working);
     UifLevyResult r;
     // Fees, commission and medical aid do not count; half the travel allowance does.
     r.UIFRemuneration = pay.Salary + pay.BonusAmount + pay.TravelAllowance / 2;

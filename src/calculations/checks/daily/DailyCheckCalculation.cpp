@@ -2,7 +2,8 @@
 
 #include "IncomeTaxScale.h"
 
-void calculateDailyCheck(DailyCheckValues &v, const SettingsValues &settings, Module1 &module)
+void calculateDailyCheck(
+    DailyCheckValues &v, const SettingsValues &settings, Module1 &module, working::Working *working)
 {
     const double PeriodIncome = periodIncomeOf(v);
     // The bonus is not scaled up with the day.
@@ -15,5 +16,5 @@ void calculateDailyCheck(DailyCheckValues &v, const SettingsValues &settings, Mo
         v.TaxDeduction = 0;
 
     // The day's pay as entered; its UIF ceiling counts 200 days a year.
-    applyUifLevy(v, settings, CheckPeriod::Day);
+    applyUifLevy(v, settings, CheckPeriod::Day, working);
 }

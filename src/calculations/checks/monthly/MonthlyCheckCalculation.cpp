@@ -31,7 +31,8 @@ int daysInMonthOf(int dayNumber)
     }
 }
 
-MonthlyRefusal calculateMonthlyCheck(MonthlyCheckValues &v, const SettingsValues &settings, Module1 &module)
+MonthlyRefusal calculateMonthlyCheck(
+    MonthlyCheckValues &v, const SettingsValues &settings, Module1 &module, working::Working *working)
 {
     const QDate start = taxrules::dateFromDayNumber(v.StartDate);
     const QDate end = taxrules::dateFromDayNumber(v.EndDate);
@@ -58,7 +59,7 @@ MonthlyRefusal calculateMonthlyCheck(MonthlyCheckValues &v, const SettingsValues
     v.TaxDeduction = atLeastZero(v.TaxDeduction);
 
     // The month's pay as entered, not scaled by the days worked.
-    applyUifLevy(v, settings, CheckPeriod::Month);
+    applyUifLevy(v, settings, CheckPeriod::Month, working);
     return MonthlyRefusal::None;
 }
 

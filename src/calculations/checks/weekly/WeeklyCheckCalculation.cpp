@@ -2,7 +2,8 @@
 
 #include "IncomeTaxScale.h"
 
-WeeklyRefusal calculateWeeklyCheck(WeeklyCheckValues &v, const SettingsValues &settings, Module1 &module)
+WeeklyRefusal calculateWeeklyCheck(
+    WeeklyCheckValues &v, const SettingsValues &settings, Module1 &module, working::Working *working)
 {
     if (v.ThisWorkWeek > v.NormalWorkWeek)
         return WeeklyRefusal::ThisWeekLonger;
@@ -25,6 +26,6 @@ WeeklyRefusal calculateWeeklyCheck(WeeklyCheckValues &v, const SettingsValues &s
         v.TaxDeduction = 0;
 
     // The week's pay as entered, not scaled by the day counts.
-    applyUifLevy(v, settings, CheckPeriod::Week);
+    applyUifLevy(v, settings, CheckPeriod::Week, working);
     return WeeklyRefusal::None;
 }
