@@ -119,18 +119,6 @@ void recordActualCost(Working &w, const taxrules::TravelRecord &record, const ta
         .uses(input(QStringLiteral("Lease"), record.Lease))
         .into(w);
     recordTotalKm(w, record, r);
-    StepBuilder claim("ClaimBeforeCap", r.ClaimBeforeCap);
-    if (r.TaTotalKm > 1) {
-        claim.op(Operation::ProductQuotient)
-            .says(QStringLiteral("The costs shared in the ratio of business to total distance."))
-            .uses(earlier("TaTotalCosts", r.TaTotalCosts))
-            .uses(input(QStringLiteral("BusinessKm"), record.BusinessKm, 0))
-            .uses(earlier("TaTotalKm", r.TaTotalKm, 0));
-    } else {
-        claim.says(QStringLiteral("With no distance travelled there is nothing to claim."))
-            .uses(earlier("TaTotalKm", r.TaTotalKm, 0));
-    }
-    claim.into(w);
     StepBuilder("TaBusinessKm", r.TaBusinessKm)
         .says(QStringLiteral("The business distance from the log book."))
         .uses(input(QStringLiteral("BusinessKm"), record.BusinessKm, 0))
@@ -143,6 +131,18 @@ void recordActualCost(Working &w, const taxrules::TravelRecord &record, const ta
         .uses(earlier("TaBusinessKm", r.TaBusinessKm, 0))
         .decimals(0)
         .into(w);
+    StepBuilder claim("ClaimBeforeCap", r.ClaimBeforeCap);
+    if (r.TaTotalKm > 1) {
+        claim.op(Operation::ProductQuotient)
+            .says(QStringLiteral("The costs shared in the ratio of business to total distance."))
+            .uses(earlier("TaTotalCosts", r.TaTotalCosts))
+            .uses(input(QStringLiteral("BusinessKm"), record.BusinessKm, 0))
+            .uses(earlier("TaTotalKm", r.TaTotalKm, 0));
+    } else {
+        claim.says(QStringLiteral("With no distance travelled there is nothing to claim."))
+            .uses(earlier("TaTotalKm", r.TaTotalKm, 0));
+    }
+    claim.into(w);
     StepBuilder("TaPrivateCosts", r.TaPrivateCosts)
         .op(Operation::Difference)
         .says(QStringLiteral("The private use: the costs less the business share, before the cap."))
