@@ -1,12 +1,14 @@
 #pragma once
 
 #include "CalculatorAdapter.h"
+#include "WorkingOutput.h"
 
 #include <string>
 #include <vector>
 
 // The command line of kr2004-batch:
 //   kr2004-batch CALCULATOR INPUT.csv [-o OUTPUT.csv] [-s Settings.mdb] [-q]
+//                [--detail 0|1|2] [--format csv|jsonl]
 //   kr2004-batch --columns CALCULATOR
 //   kr2004-batch --help
 struct BatchCommand
@@ -18,6 +20,8 @@ struct BatchCommand
     std::string outputPath; // empty or "-" writes standard output
     std::string settingsPath; // empty takes Settings.mdb beside the program
     bool quiet = false; // no progress line and no summary
+    int detail = 0; // 1: a column per intermediate value; 2: the working as text as well
+    OutputFormat format = OutputFormat::Csv;
 };
 
 // False, with *error, for a command line that cannot be run.

@@ -147,6 +147,7 @@ int main(int argc, char **argv)
         noteOtherColumns(run, calculator->name());
     if (!prepareSettings(command, *calculator, run, &error))
         return fail(error);
+    run.setOutput(command.detail, command.format);
 
     int outputFd = STDOUT_FILENO;
     if (!command.outputPath.empty() && command.outputPath != "-") {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TaxYear.h"
 #include "Working.h"
 
 #include <utility>
@@ -22,6 +23,12 @@ inline Figure setting(const QString &name, double amount, int decimals = 2)
 inline Figure rule(const QString &name, double amount, const QString &detail, int decimals = 2)
 {
     return {name, amount, Source::Rule, detail, decimals};
+}
+
+// A date field: its day number, with the date as the field shows it.
+inline Figure dateInput(const QString &name, int dayNumber)
+{
+    return {name, static_cast<double>(dayNumber), Source::Input, taxrules::dayNumberText(dayNumber), 0};
 }
 
 // An earlier step's value, named as that step names it.

@@ -22,19 +22,22 @@ QString sourceText(const Figure &figure, const LineOfValue &lines, Language lang
 {
     const bool af = language == Language::Afrikaans;
     switch (figure.source) {
-    case Source::Input:
-        return af ? QStringLiteral("invoer") : QStringLiteral("input");
+    case Source::Input: {
+        const QString word = af ? QStringLiteral("invoer") : QStringLiteral("input");
+        return figure.detail.isEmpty() ? word : word + QStringLiteral(", ") + figure.detail;
+    }
     case Source::Setting:
         return (af ? QStringLiteral("instelling, ") : QStringLiteral("setting, ")) + figure.detail;
     case Source::Rule:
+        // A bare number of the arithmetic: months in a year, per cent.
         if (figure.detail.isEmpty())
-            return af ? QStringLiteral("reël van 2003/04") : QStringLiteral("2003/04 rule");
+            return af ? QStringLiteral("konstante") : QStringLiteral("constant");
         return (af ? QStringLiteral("reël: ") : QStringLiteral("rule: ")) + figure.detail;
     case Source::Step: {
         const auto found = lines.find(figure.name);
         if (found == lines.end())
             return af ? QStringLiteral("vorige stap") : QStringLiteral("earlier step");
-        return (af ? QStringLiteral("reël ") : QStringLiteral("line ")) + QString::number(found->second);
+        return (af ? QStringLiteral("lyn ") : QStringLiteral("line ")) + QString::number(found->second);
     }
     }
     return QString();

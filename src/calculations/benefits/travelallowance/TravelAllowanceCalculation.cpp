@@ -46,8 +46,8 @@ TravelAllowanceOutcome calculateTravelAllowance(Module1 &module, int startDate, 
     if (working) {
         StepBuilder("Days", record.Days)
             .says(QStringLiteral("Days from the start date to the end date, both counted."))
-            .uses(input(QStringLiteral("StartDate"), startDate, 0))
-            .uses(input(QStringLiteral("EndDate"), endDate, 0))
+            .uses(dateInput(QStringLiteral("StartDate"), startDate))
+            .uses(dateInput(QStringLiteral("EndDate"), endDate))
             .decimals(0)
             .into(*working);
     }

@@ -227,8 +227,8 @@ void calculateAnnualCheck(AnnualCheckValues &v, Module1 &module, working::Workin
         StepBuilder("DaysInPeriod", period.days)
             .says(QStringLiteral("Days from the start date to the end date, both counted."),
                 QStringLiteral("Dae van die begindatum tot die einddatum, albei ingesluit."))
-            .uses(input(QStringLiteral("StartDate"), v.StartDate, 0))
-            .uses(input(QStringLiteral("EndDate"), v.EndDate, 0))
+            .uses(dateInput(QStringLiteral("StartDate"), v.StartDate))
+            .uses(dateInput(QStringLiteral("EndDate"), v.EndDate))
             .decimals(0)
             .foldedIf(period.days == taxrules::DaysInTaxYear)
             .into(*working);

@@ -26,14 +26,14 @@ void recordMonthStart(Working &w, const MonthlyCheckValues &v, double daysInMont
     StepBuilder("DaysInMonth", daysInMonth)
         .says(QStringLiteral("The days of the month the start date falls in."),
             QStringLiteral("Die dae van die maand waarin die begindatum val."))
-        .uses(input(QStringLiteral("StartDate"), v.StartDate, 0))
+        .uses(dateInput(QStringLiteral("StartDate"), v.StartDate))
         .decimals(0)
         .into(w);
     StepBuilder("DaysWorked", daysWorked)
         .says(QStringLiteral("Days from the start date to the end date, both counted."),
             QStringLiteral("Dae van die begindatum tot die einddatum, albei ingesluit."))
-        .uses(input(QStringLiteral("StartDate"), v.StartDate, 0))
-        .uses(input(QStringLiteral("EndDate"), v.EndDate, 0))
+        .uses(dateInput(QStringLiteral("StartDate"), v.StartDate))
+        .uses(dateInput(QStringLiteral("EndDate"), v.EndDate))
         .decimals(0)
         .foldedIf(daysWorked == daysInMonth)
         .into(w);
