@@ -21,7 +21,15 @@ BatchRun::BatchRun(CalculatorAdapter &calculator, ByteSource &input)
     , m_reader(input)
     , m_inputs(calculator.inputs().size())
     , m_results(calculator.outputs().size())
-{ }
+{
+    // Until setOutput asks for it, no working; never one of an earlier run.
+    m_calculator.recordWorkingIn(nullptr);
+}
+
+BatchRun::~BatchRun()
+{
+    m_calculator.recordWorkingIn(nullptr);
+}
 
 bool BatchRun::readHeader(const volatile std::sig_atomic_t *stop)
 {

@@ -37,6 +37,9 @@ class BatchRun
 {
 public:
     BatchRun(CalculatorAdapter &calculator, ByteSource &input);
+    ~BatchRun();
+    BatchRun(const BatchRun &) = delete;
+    BatchRun &operator=(const BatchRun &) = delete;
 
     // Reads the header row and maps it. False, with error(), when the file
     // has no usable header, or when *stop is set while waiting for it.
