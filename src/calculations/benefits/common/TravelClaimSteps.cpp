@@ -27,6 +27,7 @@ void recordCap(Working &w, const taxrules::TravelRecord &record, const taxrules:
                                              : input(QStringLiteral("Allowance"), record.Allowance);
     StepBuilder("TravelDeduction", r.TravelDeduction)
         .op(Operation::Minimum)
+        .decimals(0)
         .says(QStringLiteral("The deduction, at most the travel allowance."))
         .uses(earlier("ClaimBeforeCap", r.ClaimBeforeCap))
         .uses(cap)
@@ -117,6 +118,7 @@ void recordActualCost(Working &w, const taxrules::TravelRecord &record, const ta
         .uses(input(QStringLiteral("OtherCosts"), record.OtherCosts))
         .uses(input(QStringLiteral("WearTear"), record.WearTear))
         .uses(input(QStringLiteral("Lease"), record.Lease))
+        .decimals(0)
         .into(w);
     recordTotalKm(w, record, r);
     StepBuilder("TaBusinessKm", r.TaBusinessKm)
@@ -148,6 +150,7 @@ void recordActualCost(Working &w, const taxrules::TravelRecord &record, const ta
         .says(QStringLiteral("The private use: the costs less the business share, before the cap."))
         .uses(earlier("TaTotalCosts", r.TaTotalCosts))
         .uses(earlier("ClaimBeforeCap", r.ClaimBeforeCap))
+        .decimals(0)
         .into(w);
     recordCap(w, record, r);
 }

@@ -63,6 +63,7 @@ void recordAmount(Working &w, const char *name, const char *monthName, double mo
         .says(QStringLiteral("The month's value for the months of use."))
         .uses(earlier(monthName, month))
         .uses(input(QStringLiteral("CompCarMonths"), months, 0))
+        .decimals(0)
         .into(w);
 }
 
