@@ -79,7 +79,8 @@ std::string netToGrossAnnualRows()
     return text;
 }
 
-void runRows(benchmark::State &state, const char *calculatorName, const std::string &input, int rows)
+void runRows(benchmark::State &state, const char *calculatorName, const std::string &input, int rows, int detail = 0,
+    OutputFormat format = OutputFormat::Csv)
 {
     const std::unique_ptr<CalculatorAdapter> calculator = makeCalculator(calculatorName);
     static const volatile std::sig_atomic_t kNeverStop = 0;
@@ -91,6 +92,7 @@ void runRows(benchmark::State &state, const char *calculatorName, const std::str
             state.SkipWithError(run.error().c_str());
             return;
         }
+        run.setOutput(detail, format);
         CsvWriter writer(sink);
         const BatchResult result = run.run(writer, &kNeverStop);
         if (result.failedRows != 0 || result.rows != rows) {
@@ -110,6 +112,38 @@ void BatchAnnualCheck(benchmark::State &state)
     runRows(state, "annual", input, kRows);
 }
 
+// With the working: its intermediate values as columns, or also as text, or
+// every step inside a JSON line.
+void BatchAnnualCheckDetail1(benchmark::State &state)
+{
+    static const std::string input = annualRows();
+    runRows(state, "annual", input, kRows, 1);
+}
+
+void BatchAnnualCheckDetail2(benchmark::State &state)
+{
+    static const std::string input = annualRows();
+    runRows(state, "annual", input, kRows, 2);
+}
+
+void BatchAnnualCheckJsonLinesDetail1(benchmark::State &state)
+{
+    static const std::string input = annualRows();
+    runRows(state, "annual", input, kRows, 1, OutputFormat::JsonLines);
+}
+
+void BatchNetToGrossAnnualDetail1(benchmark::State &state)
+{
+    static const std::string input = netToGrossAnnualRows();
+    runRows(state, "net-to-gross-annual", input, kPackageRows, 1);
+}
+
+void BatchNetToGrossAnnualDetail2(benchmark::State &state)
+{
+    static const std::string input = netToGrossAnnualRows();
+    runRows(state, "net-to-gross-annual", input, kPackageRows, 2);
+}
+
 // The fast search of the net-to-gross windows, through the whole batch path.
 void BatchNetToGrossAnnual(benchmark::State &state)
 {
@@ -121,5 +155,10 @@ void BatchNetToGrossAnnual(benchmark::State &state)
 
 BENCHMARK(BatchAnnualCheck)->Unit(benchmark::kMillisecond);
 BENCHMARK(BatchNetToGrossAnnual)->Unit(benchmark::kMillisecond);
+BENCHMARK(BatchAnnualCheckDetail1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BatchAnnualCheckDetail2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BatchAnnualCheckJsonLinesDetail1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BatchNetToGrossAnnualDetail1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BatchNetToGrossAnnualDetail2)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -73,6 +73,43 @@ bool optionValue(const std::vector<std::string> &arguments, std::size_t *i, cons
     return true;
 }
 
+// "--detail 1", "--detail=1": the word after an option that takes one.
+bool optionWord(
+    const std::vector<std::string> &arguments, std::size_t *i, const char *longName, std::string *word, bool *matched)
+{
+    const std::string &argument = arguments[*i];
+    const std::string longForm = std::string("--") + longName;
+    *matched = false;
+    if (argument.rfind(longForm + "=", 0) == 0) {
+        *word = argument.substr(longForm.size() + 1);
+        *matched = true;
+    } else if (argument == longForm) {
+        *word = *i + 1 < arguments.size() ? arguments[++*i] : std::string();
+        *matched = true;
+    }
+    return *matched;
+}
+
+// --detail and --format; false with *error for a word they do not take.
+bool workingOption(
+    const std::vector<std::string> &arguments, std::size_t *i, BatchCommand *command, bool *matched, std::string *error)
+{
+    std::string word;
+    if (optionWord(arguments, i, "detail", &word, matched)) {
+        if (word != "0" && word != "1" && word != "2")
+            return *error = "the option --detail takes 0, 1 or 2", false;
+        command->detail = word[0] - '0';
+    } else if (optionWord(arguments, i, "format", &word, matched)) {
+        if (word == "csv")
+            command->format = OutputFormat::Csv;
+        else if (word == "jsonl")
+            command->format = OutputFormat::JsonLines;
+        else
+            return *error = "the option --format takes csv or jsonl", false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool parseBatchCommand(const std::vector<std::string> &arguments, BatchCommand *command, std::string *error)
@@ -102,6 +139,10 @@ bool parseBatchCommand(const std::vector<std::string> &arguments, BatchCommand *
                 return *error = "unknown separator \"" + separator + "\"; choose comma, semicolon or tab", false;
             continue;
         }
+        if (!workingOption(arguments, &i, command, &matched, error))
+            return false;
+        if (matched)
+            continue;
         if (argument == "-h" || argument == "--help") {
             command->action = BatchCommand::Help;
             return true;
@@ -142,6 +183,7 @@ std::string batchUsageText()
 {
     return "Usage: kr2004-batch CALCULATOR INPUT.csv [-o OUTPUT.csv] [-s Settings.mdb] [-q]\n"
            "                    [--separator comma|semicolon|tab] [--raw-text] [--provenance FILE]\n"
+           "                    [--detail 0|1|2] [--format csv|jsonl]\n"
            "       kr2004-batch --columns CALCULATOR\n"
            "\n"
            "Runs a calculator over every row of a CSV file, with the same rules and\n"
@@ -163,6 +205,13 @@ std::string batchUsageText()
           "            take for a formula (by default they get a leading ')\n"
           "--provenance FILE  write a JSON record of the run to FILE\n"
           "--columns   list a calculator's input and result columns\n"
+          "--detail N  the working behind the results: 0 none (the default); 1 one\n"
+          "            more column per intermediate value, after \"error\", named by\n"
+          "            its value name; 2 also a column \"working\" with the working\n"
+          "            as numbered lines of text\n"
+          "--format F  csv (the default) or jsonl: one JSON object per row, with\n"
+          "            format_version, inputs, results, error and, from --detail 1,\n"
+          "            steps (at 2 also working)\n"
           "\n"
           "Exit status: 0 every row calculated, 1 some rows have an error,\n"
           "2 bad command line or a file that cannot be read or written,\n"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalculatorAdapter.h"
+#include "WorkingOutput.h"
 
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 // The command line of kr2004-batch:
 //   kr2004-batch CALCULATOR INPUT.csv [-o OUTPUT.csv] [-s Settings.mdb] [-q]
 //                [--separator comma|semicolon|tab] [--raw-text] [--provenance FILE]
+//                [--detail 0|1|2] [--format csv|jsonl]
 //   kr2004-batch --columns CALCULATOR
 //   kr2004-batch --help
 struct BatchCommand
@@ -22,6 +24,8 @@ struct BatchCommand
     char separator = 0; // 0: found from the header row
     bool rawText = false; // text cells written as they are, formulas too
     std::string provenancePath; // where the record of the run goes, or empty
+    int detail = 0; // 1: a column per intermediate value; 2: the working as text as well
+    OutputFormat format = OutputFormat::Csv;
 };
 
 // False, with *error, for a command line that cannot be run.

@@ -4,9 +4,11 @@
 #include "ColumnMap.h"
 #include "CsvReader.h"
 #include "CsvWriter.h"
+#include "WorkingOutput.h"
 
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,9 @@ class BatchRun
 {
 public:
     BatchRun(CalculatorAdapter &calculator, ByteSource &input, const BatchOptions &options = {});
+    ~BatchRun();
+    BatchRun(const BatchRun &) = delete;
+    BatchRun &operator=(const BatchRun &) = delete;
 
     // Reads the header row and maps it. False, with error(), when the file
     // has no usable header, or when *stop is set while waiting for it.
@@ -60,6 +65,9 @@ public:
     // Where an empty or missing settings cell takes its value from.
     void setStoredSettings(const StoredSettings &settings) { m_stored = settings; }
     const StoredSettings &storedSettings() const { return m_stored; }
+
+    // --detail (0 to 2) and --format. At 0 no working is recorded at all.
+    void setOutput(int detail, OutputFormat format);
 
     using Progress = std::function<void(long long rowsDone)>;
     static constexpr long long ProgressEvery = 4096;
@@ -89,10 +97,15 @@ private:
     SettingsValues m_settings;
     std::string m_rowError;
     std::string m_escaped;
+
+    int m_detail = 0;
+    OutputFormat m_format = OutputFormat::Csv;
+    working::Working m_working;
+    std::unique_ptr<WorkingColumns> m_workingColumns; // at detail 1
 };
 
 // A whole run over text, for the tests and the benchmark: the output text
 // and the result, with the header's failure as the result's fileError.
 BatchResult runBatchOnText(CalculatorAdapter &calculator, std::string_view input, std::string *output,
     const StoredSettings &settings = {}, std::size_t readChunk = static_cast<std::size_t>(-1),
-    const BatchOptions &options = {});
+    const BatchOptions &options = {}, int detail = 0, OutputFormat format = OutputFormat::Csv);

@@ -3,6 +3,7 @@
 #include "FieldParsing.h"
 #include "SettingsValues.h"
 #include "ShownFigure.h"
+#include "Working.h"
 
 #include <memory>
 #include <string>
@@ -65,6 +66,11 @@ public:
         return calculated;
     }
 
+    // With a Working, every calculate() records its steps there (the caller
+    // clears it between rows); without one nothing is recorded.
+    void recordWorkingIn(working::Working *working) { m_working = working; }
+
+
 protected:
     // Names the input a refusal of calculate() is about; returns false.
     bool refuseFor(int input)
@@ -72,6 +78,8 @@ protected:
         m_refusedInput = input;
         return false;
     }
+
+    working::Working *m_working = nullptr;
 
 private:
     int m_refusedInput = -1;

@@ -282,6 +282,7 @@ int main(int argc, char **argv)
     }
     if (!prepareSettings(command, settings, *calculator, run, &error))
         return fail(error);
+    run.setOutput(command.detail, command.format);
 
     const bool toFile = !command.outputPath.empty() && command.outputPath != "-";
     const std::string outputName = toFile ? command.outputPath : std::string("standard output");

@@ -65,3 +65,27 @@ TEST(Module1Test, SecondCallOverwritesAndResetClearsOnlyTheTax)
 }
 
 } // namespace
+
+// The bracket a reader is shown is the one the tax was worked in: at an
+// edge the income still belongs to the lower bracket.
+TEST(IncomeTaxBracketText, NamesTheBracketTheTaxUses)
+{
+    const struct
+    {
+        double income;
+        const char *text;
+    } cases[] = {
+        {0, "bracket R 0 – R 70 000: R 0 + 18 % of the excess"},
+        {70000, "bracket R 0 – R 70 000: R 0 + 18 % of the excess"},
+        {70000.01, "bracket R 70 000 – R 110 000: R 12 600 + 25 % of the excess"},
+        {180000, "bracket R 140 000 – R 180 000: R 31 600 + 35 % of the excess"},
+        {1000000, "bracket above R 255 000: R 74 100 + 40 % of the excess"},
+    };
+    for (const auto &c : cases) {
+        const taxrules::IncomeTaxBracket bracket = taxrules::incomeTaxBracketFor(c.income);
+        EXPECT_EQ(taxrules::describeIncomeTaxBracket(bracket).toStdString(), c.text) << c.income;
+        EXPECT_EQ(bracket.fixedAmount + (c.income - bracket.lowerEdge) * bracket.ratePercent / 100,
+            taxrules::incomeTaxBeforeRebates(c.income))
+            << c.income;
+    }
+}

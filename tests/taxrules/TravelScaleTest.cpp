@@ -68,3 +68,20 @@ TEST(LookupTravelScale, ReadsTheWorkingRecordAndSetsTheScaleValues)
 }
 
 } // namespace
+
+TEST(TravelScaleBandText, NamesTheBandTheScaleUses)
+{
+    const struct
+    {
+        double value;
+        const char *text;
+    } cases[] = {
+        {0, "travel scale band up to R 30 000"},
+        {30000, "travel scale band up to R 30 000"},
+        {85000, "travel scale band R 80 000 – R 90 000"},
+        {90000, "travel scale band R 80 000 – R 90 000"},
+        {150000.5, "travel scale band above R 150 000: R 3 874 more for each started R 10 000"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(taxrules::describeTravelScaleBand(c.value).toStdString(), c.text) << c.value;
+}

@@ -49,7 +49,7 @@ public:
         bool endRefused = false;
         if (!acceptYearPeriod(v.StartDate, v.EndDate, refusal, &endRefused))
             return refuseFor(endRefused ? End : Start);
-        calculateAnnualCheck(v, m_module);
+        calculateAnnualCheck(v, m_module, m_working);
         out[0] = v.SiteAmount;
         out[1] = v.PayeAmount;
         out[2] = v.TotalTax;

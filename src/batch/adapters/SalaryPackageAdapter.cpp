@@ -165,8 +165,8 @@ public:
         v.EmployerProvidentPercent = s.EmployerProvidentPercent;
 
         const PackageCalculation calculation = m_direction == Direction::NetToGross
-            ? calculateNetToGross(v, m_module, searchWithinBatchLimit)
-            : calculateGrossToNet(v, m_module);
+            ? calculateNetToGross(v, m_module, searchWithinBatchLimit, m_working)
+            : calculateGrossToNet(v, m_module, m_working);
         switch (calculation.Outcome) {
         case PackageOutcome::Calculated:
             break;

@@ -3,6 +3,7 @@
 #include "NetToGrossSearch.h"
 #include "PackageCalculation.h"
 #include "PackageRules.h"
+#include "PackageSteps.h"
 #include "ShownFigure.h"
 
 namespace salarypackage {
@@ -11,13 +12,17 @@ namespace {
 
 // Steps 3 to 7 of CalcPackage, which fix everything a pass reads besides
 // the salary.
-NetToGrossTerms termsOf(PackageValues &v)
+NetToGrossTerms termsOf(PackageValues &v, working::Working *working)
 {
     v.BasicSalary = 0;
     v.CarBenefit = carBenefitFor(v.Period, v.CompanyCarValue);
+    const double medicalDeductionEntered = v.MedicalDeduction;
     applyAgeRule(v);
-    v.MedicalBenefit = medicalBenefitFor(v.MedicalAidContribution, v.EmployerMedicalAid);
+    double medicalTwoThirds = 0;
+    v.MedicalBenefit = medicalBenefitFor(v.MedicalAidContribution, v.EmployerMedicalAid, &medicalTwoThirds);
     v.RAEntered = v.RADeduction;
+    if (working)
+        recordPackageStart(*working, v, medicalDeductionEntered, medicalTwoThirds);
 
     NetToGrossTerms t;
     t.Period = v.Period;
@@ -64,9 +69,9 @@ void keepPass(PackageValues &v, const NetToGrossPassResult &p)
     v.ComputedNet = p.ComputedNet;
 }
 
-} // namespace
-
-PackageOutcome netToGrossCalcPackage(PackageValues &v, Module1 &module, NetToGrossSearchFunction search)
+// CalcPackage, keeping the terms of the search for the proof.
+PackageOutcome netToGross(PackageValues &v, Module1 &module, NetToGrossSearchFunction search, working::Working *working,
+    NetToGrossTerms &terms)
 {
     if (v.NetSalaryRequired == 0) {
         v.CalcFailed = true;
@@ -76,7 +81,7 @@ PackageOutcome netToGrossCalcPackage(PackageValues &v, Module1 &module, NetToGro
         v.CalcFailed = true;
         return PackageOutcome::FringeBenefitsTooHigh;
     }
-    const NetToGrossTerms terms = termsOf(v);
+    terms = termsOf(v, working);
     const NetToGrossSearchResult found = search(terms, v.NetSalaryRequired);
     if (found.Stopped) {
         v.CalcFailed = true;
@@ -89,6 +94,8 @@ PackageOutcome netToGrossCalcPackage(PackageValues &v, Module1 &module, NetToGro
         return PackageOutcome::NoSalaryUpToBound;
     }
     keepPass(v, found.Pass);
+    if (working)
+        recordNetToGrossPass(*working, v, terms, found.Pass);
     // The pass worked the tax through the scale itself; the shared slot ends
     // as if the last pass had called CalcIncomeTax.
     module.AnnualTaxableIncome = found.Pass.AnnualTaxableIncome;
@@ -97,10 +104,20 @@ PackageOutcome netToGrossCalcPackage(PackageValues &v, Module1 &module, NetToGro
     return PackageOutcome::Calculated;
 }
 
-PackageCalculation calculateNetToGross(PackageValues &v, Module1 &module, NetToGrossSearchFunction search)
+} // namespace
+
+PackageOutcome netToGrossCalcPackage(PackageValues &v, Module1 &module, NetToGrossSearchFunction search)
+{
+    NetToGrossTerms terms;
+    return netToGross(v, module, search, nullptr, terms);
+}
+
+PackageCalculation calculateNetToGross(
+    PackageValues &v, Module1 &module, NetToGrossSearchFunction search, working::Working *working)
 {
     PackageCalculation c;
-    c.Outcome = netToGrossCalcPackage(v, module, search);
+    NetToGrossTerms terms;
+    c.Outcome = netToGross(v, module, search, working, terms);
     // The age rule (step 4) runs only once both refusals are passed.
     c.MedicalDeductionCleared = c.Outcome != PackageOutcome::NothingToCalculate
         && c.Outcome != PackageOutcome::FringeBenefitsTooHigh && v.EmployeeAge < taxrules::SecondaryRebateAge;
@@ -128,6 +145,16 @@ PackageCalculation calculateNetToGross(PackageValues &v, Module1 &module, NetToG
     }
     f.numTotCostComp = shown(f.numGrossSal) + shown(v.EmployerMedicalAid) + shown(f.numCCPenDeduct)
         + shown(f.numCCUIFCont) + shown(f.numCCSkillLev) + shown(v.CompanyCarCost) + shown(f.numCCProvFund);
+    if (working) {
+        recordNetToGrossResults(*working, v, f);
+        // The search started at R 1: below it there is nothing to compare.
+        if (v.BasicSalary > 1) {
+            const NetToGrossPassResult oneRandLess = netToGrossPass(terms, v.BasicSalary - 1);
+            recordNetToGrossProof(*working, v, &oneRandLess);
+        } else {
+            recordNetToGrossProof(*working, v, nullptr);
+        }
+    }
     return c;
 }
 
