@@ -2,7 +2,10 @@
 
 #include "DateEdit.h"
 #include "FrameClosing.h"
+#include "OutputField.h"
+#include "WorkingPanel.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -83,4 +86,46 @@ void CalculatorWindow::focusFirstField()
             return;
         }
     }
+}
+
+void CalculatorWindow::keepWorking(std::function<QString(const working::Working &, bool showAll)> text)
+{
+    m_workingText = std::move(text);
+    if (m_showWorking)
+        return;
+    const QString key = showWorkingKey().toString(QKeySequence::NativeText);
+    m_showWorking = new QAction(QStringLiteral("Show working"), this);
+    m_showWorking->setObjectName(QStringLiteral("actionShowWorking"));
+    m_showWorking->setShortcut(showWorkingKey());
+    // The key works anywhere in this window, never in another calculator's.
+    m_showWorking->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_showWorking->setShortcutVisibleInContextMenu(true);
+    m_showWorking->setStatusTip(QStringLiteral("Show working: the steps behind these figures (%1)").arg(key));
+    addAction(m_showWorking);
+    connect(m_showWorking, &QAction::triggered, this, &CalculatorWindow::showWorking);
+    // Pointing at a result tells how to see where it came from.
+    for (OutputField *result : findChildren<OutputField *>()) {
+        if (result->statusTip().isEmpty())
+            result->setStatusTip(QStringLiteral("Right-click for Show working, or press %1").arg(key));
+    }
+}
+
+void CalculatorWindow::showWorking()
+{
+    if (!m_workingText)
+        return;
+    if (!m_workingPanel)
+        m_workingPanel = new WorkingPanel([this](bool showAll) { return m_workingText(m_working, showAll); }, this);
+    m_workingPanel->showBeside();
+}
+
+WorkingPanel *CalculatorWindow::workingPanel() const
+{
+    return m_workingPanel;
+}
+
+void CalculatorWindow::workingRecorded()
+{
+    if (m_workingPanel && m_workingPanel->isVisible())
+        m_workingPanel->refresh();
 }

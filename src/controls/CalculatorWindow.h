@@ -1,8 +1,15 @@
 #pragma once
 
+#include "Working.h"
+
+#include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
+class QAction;
 class QPushButton;
+class WorkingPanel;
 
 // Base of the calculator windows shown inside the main window: it closes the
 // frame it sits in, and lets Enter anywhere in the window press the default
@@ -27,7 +34,24 @@ public:
     // field would. False when one was refused (its message has been shown).
     bool commitPendingEntries();
 
+    // "Show working": the panel beside the window with the steps of the
+    // last Calculate. Null until the window keeps a working.
+    QAction *showWorkingAction() const { return m_showWorking; }
+    void showWorking();
+    // The panel, once "Show working" has opened it.
+    WorkingPanel *workingPanel() const;
+    const working::Working &lastWorking() const { return m_working; }
+
 protected:
+    // The working the window's calculation records into: each Calculate
+    // passes it on, then calls workingRecorded().
+    working::Working *workingRecord() { return &m_working; }
+    // Offers "Show working" (the result fields' menu, its key), the steps
+    // shown as text by the given function.
+    void keepWorking(std::function<QString(const working::Working &, bool showAll)> text);
+    // After a Calculate: an open panel shows its working.
+    void workingRecorded();
+
     void setDefaultButton(QPushButton *button);
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -38,4 +62,9 @@ private:
 
     QPushButton *m_defaultButton = nullptr;
     bool m_shownBefore = false;
+
+    working::Working m_working;
+    std::function<QString(const working::Working &, bool)> m_workingText;
+    QAction *m_showWorking = nullptr;
+    QPointer<WorkingPanel> m_workingPanel;
 };

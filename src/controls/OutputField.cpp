@@ -2,7 +2,12 @@
 
 #include "ShownFigure.h"
 
+#include "CalculatorWindow.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 
 OutputField::OutputField(int decimals, QWidget *parent)
     : QLineEdit(parent)
@@ -38,8 +43,25 @@ void OutputField::keyPressEvent(QKeyEvent *event)
 
 void OutputField::contextMenuEvent(QContextMenuEvent *event)
 {
-    // Offers "Copy" for the whole result when nothing is selected.
+    // Offers "Copy" for the whole result when nothing is selected, and the
+    // window's "Show working" with its key.
     if (!hasSelectedText())
         selectAll();
-    QLineEdit::contextMenuEvent(event);
+    QMenu *menu = createStandardContextMenu();
+    menu->setObjectName(QStringLiteral("resultMenu"));
+    if (QAction *showWorking = windowShowWorking()) {
+        menu->addSeparator();
+        menu->addAction(showWorking);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+QAction *OutputField::windowShowWorking() const
+{
+    for (QWidget *around = parentWidget(); around; around = around->parentWidget()) {
+        if (auto *calculator = qobject_cast<CalculatorWindow *>(around))
+            return calculator->showWorkingAction();
+    }
+    return nullptr;
 }
