@@ -1,5 +1,7 @@
 #include "TravelScale.h"
 
+#include "IncomeTaxScale.h"
+
 #include <array>
 #include <cmath>
 
@@ -48,6 +50,21 @@ TravelScale travelScaleFor(double v)
     TravelScale top = kBands.back().scale;
     top.FixedCost = top.FixedCost + kTopStepCost * steps;
     return top;
+}
+
+QString describeTravelScaleBand(double v)
+{
+    double lower = 0;
+    for (const TravelCostBand &band : kBands) {
+        if (v <= band.upTo) {
+            if (lower == 0)
+                return QStringLiteral("travel scale band up to ") + randText(band.upTo);
+            return QStringLiteral("travel scale band %1 – %2").arg(randText(lower), randText(band.upTo));
+        }
+        lower = band.upTo;
+    }
+    return QStringLiteral("travel scale band above %1: %2 more for each started %3")
+        .arg(randText(kTopEdge), randText(kTopStepCost), randText(kTopStep));
 }
 
 } // namespace taxrules

@@ -55,8 +55,9 @@ PackageOutcome grossToNetCalcPackage(PackageValues &v, Module1 &module)
     return PackageOutcome::Calculated;
 }
 
-PackageCalculation calculateGrossToNet(PackageValues &v, Module1 &module)
+PackageCalculation calculateGrossToNet(PackageValues &v, Module1 &module, working::Working *working)
 {
+    Q_UNUSED(working);
     PackageCalculation c;
     c.Outcome = grossToNetCalcPackage(v, module);
     c.MedicalDeductionCleared

@@ -92,8 +92,10 @@ PackageOutcome netToGrossCalcPackage(PackageValues &v, Module1 &module, NetToGro
     return PackageOutcome::Calculated;
 }
 
-PackageCalculation calculateNetToGross(PackageValues &v, Module1 &module, NetToGrossSearchFunction search)
+PackageCalculation calculateNetToGross(
+    PackageValues &v, Module1 &module, NetToGrossSearchFunction search, working::Working *working)
 {
+    Q_UNUSED(working);
     PackageCalculation c;
     c.Outcome = netToGrossCalcPackage(v, module, search);
     // The age rule (step 4) runs only once both refusals are passed.

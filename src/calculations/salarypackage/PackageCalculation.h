@@ -4,6 +4,9 @@
 #include "PackageValues.h"
 
 class Module1;
+namespace working {
+class Working;
+}
 
 // "&Calculate" of the four salary package windows, without the widgets: the
 // calculation (CalcPackage) on the window values, then what the button puts
@@ -59,8 +62,10 @@ PackageOutcome netToGrossCalcPackage(
 PackageOutcome grossToNetCalcPackage(PackageValues &v, Module1 &module);
 
 // The whole "&Calculate" of a net-to-gross or a gross-to-net window.
-PackageCalculation calculateNetToGross(
-    PackageValues &v, Module1 &module, NetToGrossSearchFunction search = searchNetToGross);
-PackageCalculation calculateGrossToNet(PackageValues &v, Module1 &module);
+// With a Working, each records its steps from the pass it keeps; the
+// net-to-gross working ends with the proof one rand below the salary found.
+PackageCalculation calculateNetToGross(PackageValues &v, Module1 &module,
+    NetToGrossSearchFunction search = searchNetToGross, working::Working *working = nullptr);
+PackageCalculation calculateGrossToNet(PackageValues &v, Module1 &module, working::Working *working = nullptr);
 
 } // namespace salarypackage

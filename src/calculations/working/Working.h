@@ -11,12 +11,25 @@
 namespace working {
 
 // Where a figure a step used came from.
-enum class Source
-{
+enum class Source {
     Input, // a field the user filled in (or a batch cell)
     Setting, // a Setup panel value, from Settings.mdb
     Rule, // a rule of the 2003/04 tax year: a bracket, a rebate, a scale band
     Step, // an earlier step of this working
+};
+
+// What a step did with the figures it used, in their order, so that a
+// reader (or a test) can work it again: a - b - c, a * b / c, and so on.
+enum class Operation {
+    None, // a choice or a lookup the sentence explains
+    Sum, // uses[0] + uses[1] + ...
+    Difference, // uses[0] - uses[1] - ...
+    Product, // uses[0] * uses[1] * ...
+    Quotient, // uses[0] / uses[1] / ...
+    ProductQuotient, // uses[0] * uses[1] / uses[2]
+    Minimum,
+    Maximum,
+    Bracket, // income uses[0] on the scale: fixed uses[1] + (uses[0] - edge uses[2]) * rate uses[3] / 100
 };
 
 struct Figure
@@ -27,6 +40,7 @@ struct Figure
     // For a setting or a rule, what it is and where it comes from:
     // "from Settings.mdb", "bracket R 70 000 - R 110 000: R 12 600 + 25 % of the excess".
     QString detail;
+    int decimals = 2; // as the window shows the figure
 };
 
 struct Step
@@ -37,6 +51,12 @@ struct Step
     QString sentenceAfrikaans; // the same for a print-out in Afrikaans (empty: the English one)
     std::vector<Figure> uses;
     bool addsNothing = false; // a zero deduction, a cap that did not bite: folded away unless asked for
+    Operation operation = Operation::None;
+    // Applied after the operation, in this order: cut down to whole rand,
+    // then nothing below zero.
+    bool wholeRandDown = false;
+    bool notBelowZero = false;
+    int decimals = 2; // as the window shows the amount
 };
 
 class Working

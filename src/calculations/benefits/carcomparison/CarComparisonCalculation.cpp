@@ -15,8 +15,9 @@ double taxAfterRebate(Module1 &module, double annualIncome)
 
 } // namespace
 
-bool calculateCarComparison(Module1 &module, CarComparisonResults &r)
+bool calculateCarComparison(Module1 &module, CarComparisonResults &r, working::Working *working)
 {
+    Q_UNUSED(working);
     const double income = module.PresentTaxableIncome;
     if (income == 0)
         return false;

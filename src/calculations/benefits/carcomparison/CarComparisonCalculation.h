@@ -3,6 +3,9 @@
 #include "ShownFigure.h"
 
 class Module1;
+namespace working {
+class Working;
+}
 
 // The car comparison's six results, held by the window. The taxes are after
 // the primary rebate; the window shows them, and prints them, rounded down.
@@ -29,4 +32,4 @@ inline double shownCarComparisonFigure(double value)
     return figures::shownValue(value, CarComparisonFigure);
 }
 
-bool calculateCarComparison(Module1 &module, CarComparisonResults &results);
+bool calculateCarComparison(Module1 &module, CarComparisonResults &results, working::Working *working = nullptr);

@@ -33,8 +33,9 @@ CarAmounts taxableAmounts(const CarInputs &inputs)
     return amounts;
 }
 
-void FBCCCALC(Module1 &module)
+void FBCCCALC(Module1 &module, working::Working *working)
 {
+    Q_UNUSED(working);
     const CarAmounts amounts = taxableAmounts(
         {module.CompCarValue, module.CompCarFuelPaidBy, module.CompCarMaintPaidBy, module.CompCarMonths});
     module.CompCarAmount = amounts.FirstCar;

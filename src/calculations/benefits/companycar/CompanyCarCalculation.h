@@ -1,6 +1,9 @@
 #pragma once
 
 class Module1;
+namespace working {
+class Working;
+}
 
 // The taxable value of the private use of a company car: 1.8 % (first car)
 // or 4 % (second car) of the car's value for each month of use, less R 120 a
@@ -26,6 +29,6 @@ CarAmounts taxableAmounts(const CarInputs &inputs);
 
 // FBCCCALC over the shared values: reads CompCarValue, CompCarFuelPaidBy,
 // CompCarMaintPaidBy and CompCarMonths, sets CompCarAmount and CompCarAmount2.
-void FBCCCALC(Module1 &module);
+void FBCCCALC(Module1 &module, working::Working *working = nullptr);
 
 } // namespace companycar

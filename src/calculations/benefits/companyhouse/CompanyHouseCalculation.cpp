@@ -27,8 +27,9 @@ double shownAmount(double amount)
     return amount < 0 ? 0 : amount;
 }
 
-void RACCCALC(Module1 &module)
+void RACCCALC(Module1 &module, working::Working *working)
 {
+    Q_UNUSED(working);
     const HouseResult result = taxableAmount({module.HouseSalary, module.HouseFurnishing, module.HousePowerPaidBy,
         module.HouseRooms, module.HouseRent, module.HouseMonths});
     module.HouseRate = result.Rate;

@@ -1,6 +1,9 @@
 #pragma once
 
 class Module1;
+namespace working {
+class Working;
+}
 
 // The taxable value of housing an employer provides: the yearly salary less
 // R 20 000, at 15 %, 17 % (more than 3 rooms, and furnished or power paid by
@@ -32,6 +35,6 @@ double shownAmount(double amount);
 
 // RACCCALC over the shared values: reads the six House inputs, sets
 // HouseRate and HouseAmount.
-void RACCCALC(Module1 &module);
+void RACCCALC(Module1 &module, working::Working *working = nullptr);
 
 } // namespace companyhouse

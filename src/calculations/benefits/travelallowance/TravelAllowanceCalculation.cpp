@@ -34,8 +34,9 @@ ActualCostShown actualShown(const Module1 &module)
 
 } // namespace
 
-TravelAllowanceOutcome calculateTravelAllowance(Module1 &module, int startDate, int endDate)
+TravelAllowanceOutcome calculateTravelAllowance(Module1 &module, int startDate, int endDate, working::Working *working)
 {
+    Q_UNUSED(working);
     taxrules::TravelRecord &record = module.TravelInput[kRecord];
     TravelAllowanceOutcome outcome;
     record.Days = endDate - startDate + 1;

@@ -3,6 +3,9 @@
 #include <optional>
 
 class Module1;
+namespace working {
+class Working;
+}
 
 // What the travel allowance window shows after a Calculate. Record 1 of the
 // travel records holds the inputs; the results come from Module1's methods.
@@ -47,4 +50,5 @@ struct TravelAllowanceOutcome
 // Calculate: the period's days into record 1, then the method the record
 // names. With "&No" and no vehicle value (or no days) the deemed layout
 // reads 0 without any calculation.
-TravelAllowanceOutcome calculateTravelAllowance(Module1 &module, int startDate, int endDate);
+TravelAllowanceOutcome calculateTravelAllowance(
+    Module1 &module, int startDate, int endDate, working::Working *working = nullptr);

@@ -5,6 +5,9 @@
 #include <QtGlobal>
 
 class Module1;
+namespace working {
+class Working;
+}
 
 // The Annual check's values: the inputs as the fields hold them and the
 // three results of the last Calculate.
@@ -32,4 +35,4 @@ constexpr double SiteCeiling = 5400;
 // Calculate: the year's (or the period's) tax split into SITE and PAYE.
 // Works through module's one-slot tax interface, and clears the held
 // medical aid below age 65 as the check always has.
-void calculateAnnualCheck(AnnualCheckValues &values, Module1 &module);
+void calculateAnnualCheck(AnnualCheckValues &values, Module1 &module, working::Working *working = nullptr);

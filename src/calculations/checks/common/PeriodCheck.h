@@ -6,6 +6,9 @@
 #include <QtGlobal>
 
 class Module1;
+namespace working {
+class Working;
+}
 
 // What the Monthly, Weekly and Daily checks have in common: the inputs as
 // their fields hold them, the tax deduction and the UIF and levy results.
@@ -27,7 +30,9 @@ struct PeriodCheckValues
 
 // The period's taxable income. Clears the held medical aid below 65 (it
 // counts only from then) and sets TaxableTravelAllowance to half the allowance.
-double periodIncomeOf(PeriodCheckValues &values);
+// With a Working, records the medical aid, the taxable half of the travel
+// allowance, the period's pay and its income.
+double periodIncomeOf(PeriodCheckValues &values, working::Working *working = nullptr);
 
 struct AnnualTaxes
 {
@@ -37,7 +42,11 @@ struct AnnualTaxes
 
 // The annual tax before rebates on the annual equivalent with the bonus, then
 // on that income less the bonus, through the module's one-slot interface.
-AnnualTaxes annualTaxesWithAndWithoutBonus(Module1 &module, double annualEquivalent, double bonus);
+// With a Working, records both incomes and both taxes; AnnualEquivalent
+// must be an earlier step.
+AnnualTaxes annualTaxesWithAndWithoutBonus(
+    Module1 &module, double annualEquivalent, double bonus, working::Working *working = nullptr);
 
 // The last step of every check's Calculate.
-void applyUifLevy(PeriodCheckValues &values, const SettingsValues &settings, CheckPeriod period);
+void applyUifLevy(
+    PeriodCheckValues &values, const SettingsValues &settings, CheckPeriod period, working::Working *working);

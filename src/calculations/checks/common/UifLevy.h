@@ -2,6 +2,10 @@
 
 #include "SettingsValues.h"
 
+namespace working {
+class Working;
+}
+
 // The period a check works on; it decides the UIF ceiling.
 enum class CheckPeriod { Month, Week, Day };
 
@@ -31,4 +35,5 @@ struct UifLevyResult
 
 // The employee's and employer's UIF contributions and the skills levy for the
 // period. The levy is neither capped by the UIF ceiling nor floored at zero.
-UifLevyResult calculateUifLevy(const UifLevyPay &pay, const SettingsValues &settings, CheckPeriod period);
+UifLevyResult calculateUifLevy(
+    const UifLevyPay &pay, const SettingsValues &settings, CheckPeriod period, working::Working *working = nullptr);

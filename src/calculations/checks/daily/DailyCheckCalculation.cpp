@@ -1,19 +1,46 @@
 #include "DailyCheckCalculation.h"
 
 #include "IncomeTaxScale.h"
+#include "PeriodTaxSteps.h"
+#include "WorkingSteps.h"
 
-void calculateDailyCheck(DailyCheckValues &v, const SettingsValues &settings, Module1 &module)
+using namespace working;
+
+void calculateDailyCheck(
+    DailyCheckValues &v, const SettingsValues &settings, Module1 &module, working::Working *working)
 {
-    const double PeriodIncome = periodIncomeOf(v);
+    const double PeriodIncome = periodIncomeOf(v, working);
     // The bonus is not scaled up with the day.
     const double AnnualEquivalent = PeriodIncome * WorkDaysInYear;
-    const AnnualTaxes taxes = annualTaxesWithAndWithoutBonus(module, AnnualEquivalent, v.BonusAmount);
+    if (working) {
+        StepBuilder("AnnualEquivalent", AnnualEquivalent)
+            .op(Operation::Product)
+            .says(QStringLiteral("The day's income times 261 work days."),
+                QStringLiteral("Die dag se inkomste maal 261 werksdae."))
+            .uses(earlier("PeriodIncome", PeriodIncome))
+            .uses(rule(QStringLiteral("work days"), WorkDaysInYear, QStringLiteral("261 work days in a year"), 0))
+            .into(*working);
+    }
+    const AnnualTaxes taxes = annualTaxesWithAndWithoutBonus(module, AnnualEquivalent, v.BonusAmount, working);
     const double Rebate = taxrules::rebateForAge(v.EmployeeAge);
     // As in the weekly check, only the sum is floored.
-    v.TaxDeduction = (taxes.withoutBonus - Rebate) / WorkDaysInYear + (taxes.withBonus - taxes.withoutBonus);
+    const double taxLessRebate = taxes.withoutBonus - Rebate;
+    const double periodTax = taxLessRebate / WorkDaysInYear;
+    const double bonusTax = taxes.withBonus - taxes.withoutBonus;
+    v.TaxDeduction = periodTax + bonusTax;
     if (v.TaxDeduction < 0)
         v.TaxDeduction = 0;
+    if (working) {
+        recordRebateShareAndBonus(*working, v.EmployeeAge, Rebate, taxes, taxLessRebate, bonusTax);
+        StepBuilder("PeriodTax", periodTax)
+            .op(Operation::Quotient)
+            .says(QStringLiteral("A day's share of the tax."), QStringLiteral("'n Dag se deel van die belasting."))
+            .uses(earlier("TaxLessRebate", taxLessRebate))
+            .uses(rule(QStringLiteral("work days"), WorkDaysInYear, QStringLiteral("261 work days in a year"), 0))
+            .into(*working);
+        recordPeriodTaxDeduction(*working, periodTax, bonusTax, v.TaxDeduction);
+    }
 
     // The day's pay as entered; its UIF ceiling counts 200 days a year.
-    applyUifLevy(v, settings, CheckPeriod::Day);
+    applyUifLevy(v, settings, CheckPeriod::Day, working);
 }

@@ -14,4 +14,5 @@ struct DailyCheckValues : PeriodCheckValues
 constexpr double WorkDaysInYear = 261;
 
 // Calculate: the tax deduction, then the UIF and levy step.
-void calculateDailyCheck(DailyCheckValues &values, const SettingsValues &settings, Module1 &module);
+void calculateDailyCheck(
+    DailyCheckValues &values, const SettingsValues &settings, Module1 &module, working::Working *working = nullptr);

@@ -1,6 +1,8 @@
 #include "MonthlyCheckCalculation.h"
 
 #include "IncomeTaxScale.h"
+#include "TaxSteps.h"
+#include "WorkingSteps.h"
 
 #include <cmath>
 
@@ -9,6 +11,89 @@ namespace {
 double atLeastZero(double x)
 {
     return x < 0 ? 0 : x;
+}
+
+using namespace working;
+
+void recordMonthStart(Working &w, const MonthlyCheckValues &v, double daysInMonth, double daysWorked)
+{
+    StepBuilder("TaxableTravelAllowance", wholeRandTaxableTravel(v.TaxableTravelAllowance))
+        .says(QStringLiteral("The taxable travel allowance as shown: to the nearest rand, a half to the even rand."),
+            QStringLiteral("Die belasbare reistoelae soos gewys: tot die naaste rand, 'n helfte na die ewe rand."))
+        .uses(earlier("HalfTravelAllowance", v.TaxableTravelAllowance))
+        .decimals(0)
+        .into(w);
+    StepBuilder("DaysInMonth", daysInMonth)
+        .says(QStringLiteral("The days of the month the start date falls in."),
+            QStringLiteral("Die dae van die maand waarin die begindatum val."))
+        .uses(input(QStringLiteral("StartDate"), v.StartDate, 0))
+        .decimals(0)
+        .into(w);
+    StepBuilder("DaysWorked", daysWorked)
+        .says(QStringLiteral("Days from the start date to the end date, both counted."),
+            QStringLiteral("Dae van die begindatum tot die einddatum, albei ingesluit."))
+        .uses(input(QStringLiteral("StartDate"), v.StartDate, 0))
+        .uses(input(QStringLiteral("EndDate"), v.EndDate, 0))
+        .decimals(0)
+        .foldedIf(daysWorked == daysInMonth)
+        .into(w);
+}
+
+void recordMonthTax(Working &w, const MonthlyCheckValues &v, double rebate, const AnnualTaxes &taxes, double withBonus,
+    double withoutBonus, double bonusTax, double monthTax, double periodTax, double daysWorked, double daysInMonth)
+{
+    recordRebate(w, v.EmployeeAge, rebate);
+    const struct
+    {
+        const char *name;
+        const char *taxName;
+        double before;
+        double after;
+    } lessRebate[] = {{"TaxWithBonus", "TaxBeforeRebateWithBonus", taxes.withBonus, withBonus},
+        {"TaxWithoutBonus", "TaxBeforeRebateWithoutBonus", taxes.withoutBonus, withoutBonus}};
+    for (const auto &tax : lessRebate) {
+        StepBuilder(tax.name, tax.after)
+            .op(Operation::Difference)
+            .says(QStringLiteral("The tax less the rebate, not below 0."),
+                QStringLiteral("Die belasting min die korting, nie onder 0 nie."))
+            .uses(earlier(tax.taxName, tax.before))
+            .uses(earlier("Rebate", rebate))
+            .notBelowZero()
+            .into(w);
+    }
+    StepBuilder("BonusTax", bonusTax)
+        .op(Operation::Difference)
+        .says(QStringLiteral("The bonus's tax: the tax with the bonus less the tax without it."),
+            QStringLiteral("Die bonus se belasting: die belasting met die bonus min die belasting daarsonder."))
+        .uses(earlier("TaxWithBonus", withBonus))
+        .uses(earlier("TaxWithoutBonus", withoutBonus))
+        .foldedIf(bonusTax == 0)
+        .into(w);
+    StepBuilder("MonthTax", monthTax)
+        .op(Operation::Quotient)
+        .says(QStringLiteral("A month's share of the year's tax without the bonus."),
+            QStringLiteral("'n Maand se deel van die jaar se belasting sonder die bonus."))
+        .uses(earlier("TaxWithoutBonus", withoutBonus))
+        .uses(rule(QStringLiteral("months"), 12, QString(), 0))
+        .into(w);
+    StepBuilder("PeriodTax", periodTax)
+        .op(Operation::ProductQuotient)
+        .says(QStringLiteral("The month's tax for the days worked."),
+            QStringLiteral("Die maand se belasting vir die dae gewerk."))
+        .uses(earlier("MonthTax", monthTax))
+        .uses(earlier("DaysWorked", daysWorked, 0))
+        .uses(earlier("DaysInMonth", daysInMonth, 0))
+        .foldedIf(periodTax == monthTax)
+        .into(w);
+    StepBuilder("TaxDeduction", v.TaxDeduction)
+        .op(Operation::Sum)
+        .says(QStringLiteral("The tax deduction: the bonus's tax and the period's tax, not below 0."),
+            QStringLiteral("Die belastingaftrekking: die bonus se belasting en die tydperk se belasting, nie onder "
+                           "0 nie."))
+        .uses(earlier("BonusTax", bonusTax))
+        .uses(earlier("PeriodTax", periodTax))
+        .notBelowZero()
+        .into(w);
 }
 
 } // namespace
@@ -31,7 +116,8 @@ int daysInMonthOf(int dayNumber)
     }
 }
 
-MonthlyRefusal calculateMonthlyCheck(MonthlyCheckValues &v, const SettingsValues &settings, Module1 &module)
+MonthlyRefusal calculateMonthlyCheck(
+    MonthlyCheckValues &v, const SettingsValues &settings, Module1 &module, working::Working *working)
 {
     const QDate start = taxrules::dateFromDayNumber(v.StartDate);
     const QDate end = taxrules::dateFromDayNumber(v.EndDate);
@@ -44,21 +130,48 @@ MonthlyRefusal calculateMonthlyCheck(MonthlyCheckValues &v, const SettingsValues
     v.TaxDeduction = 0;
     const double DaysInMonth = daysInMonthOf(v.StartDate);
     const double DaysWorked = v.EndDate - v.StartDate + 1;
-    const double PeriodIncome = periodIncomeOf(v);
+    const double PeriodIncome = periodIncomeOf(v, working);
+    if (working)
+        recordMonthStart(*working, v, DaysInMonth, DaysWorked);
     // The bonus is not scaled up with the days worked.
-    const double AnnualEquivalent = 12 * (DaysInMonth / DaysWorked) * PeriodIncome;
+    const double monthFraction = DaysInMonth / DaysWorked;
+    const double AnnualEquivalent = 12 * monthFraction * PeriodIncome;
     const double Rebate = taxrules::rebateForAge(v.EmployeeAge);
-    const AnnualTaxes taxes = annualTaxesWithAndWithoutBonus(module, AnnualEquivalent, v.BonusAmount);
+    if (working) {
+        StepBuilder("MonthFraction", monthFraction)
+            .op(Operation::Quotient)
+            .says(QStringLiteral("The days of the month over the days worked."),
+                QStringLiteral("Die dae van die maand gedeel deur die dae gewerk."))
+            .uses(earlier("DaysInMonth", DaysInMonth, 0))
+            .uses(earlier("DaysWorked", DaysWorked, 0))
+            .decimals(4)
+            .foldedIf(monthFraction == 1)
+            .into(*working);
+        StepBuilder("AnnualEquivalent", AnnualEquivalent)
+            .op(Operation::Product)
+            .says(QStringLiteral("The period's income as a whole month, times 12 months."),
+                QStringLiteral("Die tydperk se inkomste as 'n hele maand, maal 12 maande."))
+            .uses(rule(QStringLiteral("months"), 12, QString(), 0))
+            .uses(earlier("MonthFraction", monthFraction, 4))
+            .uses(earlier("PeriodIncome", PeriodIncome))
+            .into(*working);
+    }
+    const AnnualTaxes taxes = annualTaxesWithAndWithoutBonus(module, AnnualEquivalent, v.BonusAmount, working);
     // Unlike the weekly and daily checks, both after-rebate amounts are
     // floored before they are combined.
     const double AnnualTaxWithBonus = atLeastZero(taxes.withBonus - Rebate);
     const double AnnualTaxWithoutBonus = atLeastZero(taxes.withoutBonus - Rebate);
-    v.TaxDeduction
-        = (AnnualTaxWithBonus - AnnualTaxWithoutBonus) + (AnnualTaxWithoutBonus / 12) * DaysWorked / DaysInMonth;
+    const double bonusTax = AnnualTaxWithBonus - AnnualTaxWithoutBonus;
+    const double monthTax = AnnualTaxWithoutBonus / 12;
+    const double periodTax = monthTax * DaysWorked / DaysInMonth;
+    v.TaxDeduction = bonusTax + periodTax;
     v.TaxDeduction = atLeastZero(v.TaxDeduction);
+    if (working)
+        recordMonthTax(*working, v, Rebate, taxes, AnnualTaxWithBonus, AnnualTaxWithoutBonus, bonusTax, monthTax,
+            periodTax, DaysWorked, DaysInMonth);
 
     // The month's pay as entered, not scaled by the days worked.
-    applyUifLevy(v, settings, CheckPeriod::Month);
+    applyUifLevy(v, settings, CheckPeriod::Month, working);
     return MonthlyRefusal::None;
 }
 

@@ -21,7 +21,8 @@ int daysInMonthOf(int dayNumber);
 
 // Calculate: checks the dates, then works out the tax deduction and the UIF
 // and levy step. A refused calculation changes nothing.
-MonthlyRefusal calculateMonthlyCheck(MonthlyCheckValues &values, const SettingsValues &settings, Module1 &module);
+MonthlyRefusal calculateMonthlyCheck(
+    MonthlyCheckValues &values, const SettingsValues &settings, Module1 &module, working::Working *working = nullptr);
 
 // What numMTAAns shows: the taxable travel allowance to the nearest rand,
 // halves to the even neighbour (500.5 shows 500, 501.5 shows 502).

@@ -18,4 +18,5 @@ enum class WeeklyRefusal { None, ThisWeekLonger, ThisWeekEmpty };
 // Calculate: checks the day counts, then works out the tax deduction and the
 // UIF and levy step. A refused calculation changes nothing. A work week of 0
 // days is refused too, since the week's income is scaled by the two counts.
-WeeklyRefusal calculateWeeklyCheck(WeeklyCheckValues &values, const SettingsValues &settings, Module1 &module);
+WeeklyRefusal calculateWeeklyCheck(
+    WeeklyCheckValues &values, const SettingsValues &settings, Module1 &module, working::Working *working = nullptr);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Working.h"
+
+#include <QtGlobal>
+
+// Steps that several calculators record in the same words: the rebate for
+// the employee's age and the tax the scale gives on a year's income.
+namespace working {
+
+// "Rebate": the primary rebate, with the secondary one from age 65.
+void recordRebate(Working &working, qint16 age, double rebate);
+
+// valueName: the scale's tax on income (an earlier step called incomeName),
+// worked in the bracket the income falls in.
+void recordScaleTax(Working &working, const char *valueName, const char *incomeName, double income, double tax,
+    const QString &english, const QString &afrikaans = QString());
+
+} // namespace working
