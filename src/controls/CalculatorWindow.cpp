@@ -4,6 +4,7 @@
 #include "FrameClosing.h"
 #include "OutputField.h"
 #include "WorkingPanel.h"
+#include "WorkingText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -88,9 +89,8 @@ void CalculatorWindow::focusFirstField()
     }
 }
 
-void CalculatorWindow::keepWorking(std::function<QString(const working::Working &, bool showAll)> text)
+void CalculatorWindow::keepWorking()
 {
-    m_workingText = std::move(text);
     if (m_showWorking)
         return;
     const QString key = showWorkingKey().toString(QKeySequence::NativeText);
@@ -112,10 +112,13 @@ void CalculatorWindow::keepWorking(std::function<QString(const working::Working 
 
 void CalculatorWindow::showWorking()
 {
-    if (!m_workingText)
+    if (!m_showWorking)
         return;
-    if (!m_workingPanel)
-        m_workingPanel = new WorkingPanel([this](bool showAll) { return m_workingText(m_working, showAll); }, this);
+    if (!m_workingPanel) {
+        m_workingPanel = new WorkingPanel(
+            [this](bool showAll) { return working::workingText(m_working, showAll, working::Language::English); },
+            this);
+    }
     m_workingPanel->showBeside();
 }
 

@@ -5,8 +5,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <functional>
-
 class QAction;
 class QPushButton;
 class WorkingPanel;
@@ -46,9 +44,9 @@ protected:
     // The working the window's calculation records into: each Calculate
     // passes it on, then calls workingRecorded().
     working::Working *workingRecord() { return &m_working; }
-    // Offers "Show working" (the result fields' menu, its key), the steps
-    // shown as text by the given function.
-    void keepWorking(std::function<QString(const working::Working &, bool showAll)> text);
+    // Offers "Show working" (the result fields' menu, its key). Call once
+    // the result fields are built.
+    void keepWorking();
     // After a Calculate: an open panel shows its working.
     void workingRecorded();
 
@@ -64,7 +62,6 @@ private:
     bool m_shownBefore = false;
 
     working::Working m_working;
-    std::function<QString(const working::Working &, bool)> m_workingText;
     QAction *m_showWorking = nullptr;
     QPointer<WorkingPanel> m_workingPanel;
 };

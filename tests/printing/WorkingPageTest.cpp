@@ -49,20 +49,19 @@ TEST(WorkingPage, ShowsTheStepsInTheReportsLanguageWithFoldedStepsLeftOut)
         qint16 language;
         const char *title;
         const char *incomeSentence;
-        const char *leftOut;
     };
     const Case cases[] = {
-        {0, "How these figures were worked out", "Salary and &lt;b&gt;bonus&lt;/b&gt; for the year.",
-            "1 steps that add nothing"},
+        {0, "How these figures were worked out", "Salary and &lt;b&gt;bonus&lt;/b&gt; for the year."},
         // A step without an Afrikaans sentence keeps its English one.
-        {1, "Hoe hierdie syfers uitgewerk is", "Salaris en bonus vir die jaar.", "1 stappe wat niks bydra nie"},
+        {1, "Hoe hierdie syfers uitgewerk is", "Salaris en bonus vir die jaar."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.language);
         const QString html = workingPageHtml(steps, c.language);
         EXPECT_TRUE(html.contains(QString::fromUtf8(c.title)));
         EXPECT_TRUE(html.contains(QString::fromUtf8(c.incomeSentence)));
-        EXPECT_TRUE(html.contains(QString::fromUtf8(c.leftOut)));
+        // The lines of the working's text: numbered by their place, folded step included.
+        EXPECT_TRUE(html.contains(QStringLiteral("3. AnnualTax = 27 654.32")));
         EXPECT_TRUE(html.contains(QStringLiteral("Tax on the income after the rebate.")));
         EXPECT_TRUE(html.contains(QStringLiteral("123 456.78")));
         EXPECT_TRUE(html.contains(QStringLiteral("R 5 400 for everyone")));
