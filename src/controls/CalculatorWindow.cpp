@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include <utility>
+
 void CalculatorWindow::closeWindow()
 {
     closeFrameOf(this);
@@ -104,10 +106,28 @@ void CalculatorWindow::keepWorking()
     addAction(m_showWorking);
     connect(m_showWorking, &QAction::triggered, this, &CalculatorWindow::showWorking);
     // Pointing at a result tells how to see where it came from.
-    for (OutputField *result : findChildren<OutputField *>()) {
-        if (result->statusTip().isEmpty())
-            result->setStatusTip(QStringLiteral("Right-click for Show working, or press %1").arg(key));
+    for (OutputField *result : findChildren<OutputField *>())
+        offerWorkingIn(result);
+}
+
+void CalculatorWindow::offerWorkingIn(QWidget *result)
+{
+    result->setProperty(showsWorkingInMenu, true);
+    if (result->statusTip().isEmpty()) {
+        result->setStatusTip(QStringLiteral("Right-click for Show working, or press %1")
+                                 .arg(showWorkingKey().toString(QKeySequence::NativeText)));
     }
+}
+
+QAction *showWorkingActionFor(const QWidget *field)
+{
+    if (!field->property(CalculatorWindow::showsWorkingInMenu).toBool())
+        return nullptr;
+    for (QWidget *around = field->parentWidget(); around; around = around->parentWidget()) {
+        if (auto *calculator = qobject_cast<CalculatorWindow *>(around))
+            return calculator->showWorkingAction();
+    }
+    return nullptr;
 }
 
 void CalculatorWindow::showWorking()
@@ -116,7 +136,11 @@ void CalculatorWindow::showWorking()
         return;
     if (!m_workingPanel) {
         m_workingPanel = new WorkingPanel(
-            [this](bool showAll) { return working::workingText(m_working, showAll, working::Language::English); },
+            [this](bool showAll) {
+                if (m_working.steps().empty())
+                    return QStringLiteral("Nothing has been worked out yet: press Calculate.");
+                return working::workingText(m_working, showAll, working::Language::English);
+            },
             this);
     }
     m_workingPanel->showBeside();
@@ -129,6 +153,7 @@ WorkingPanel *CalculatorWindow::workingPanel() const
 
 void CalculatorWindow::workingRecorded()
 {
+    std::swap(m_working, m_recording);
     if (m_workingPanel && m_workingPanel->isVisible())
         m_workingPanel->refresh();
 }

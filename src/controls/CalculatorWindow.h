@@ -28,6 +28,9 @@ public:
     // The keyword of this window's page in the help.
     virtual QString helpKeyword() const { return objectName(); }
 
+    // The property that marks a field whose menu offers "Show working".
+    static constexpr const char *showsWorkingInMenu = "showsWorkingInMenu";
+
     // Judges every date still being typed in the window, as leaving the
     // field would. False when one was refused (its message has been shown).
     bool commitPendingEntries();
@@ -41,13 +44,21 @@ public:
     const working::Working &lastWorking() const { return m_working; }
 
 protected:
-    // The working the window's calculation records into: each Calculate
-    // passes it on, then calls workingRecorded().
-    working::Working *workingRecord() { return &m_working; }
+    // The working a Calculate hands its calculation, empty.
+    working::Working *freshWorking()
+    {
+        m_recording.clear();
+        return &m_recording;
+    }
     // Offers "Show working" (the result fields' menu, its key). Call once
     // the result fields are built.
     void keepWorking();
-    // After a Calculate: an open panel shows its working.
+    // A result shown in an entry field (the car comparison's) offers "Show
+    // working" in its menu as a result field does.
+    void offerWorkingIn(QWidget *result);
+    // After a Calculate whose results the window shows: its working becomes
+    // the one shown and printed, and an open panel shows it. A refused
+    // Calculate leaves the results, and so the working, as they were.
     void workingRecorded();
 
     void setDefaultButton(QPushButton *button);
@@ -62,6 +73,11 @@ private:
     bool m_shownBefore = false;
 
     working::Working m_working;
+    working::Working m_recording;
     QAction *m_showWorking = nullptr;
     QPointer<WorkingPanel> m_workingPanel;
 };
+
+// The "Show working" of the calculator window around a result field whose
+// menu offers it; null for any other field.
+QAction *showWorkingActionFor(const QWidget *field);

@@ -1,7 +1,9 @@
 #include "NumberEdit.h"
 
-#include "ShownFigure.h"
 #include "PastedNumber.h"
+#include "ShownFigure.h"
+
+#include "CalculatorWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -183,6 +185,10 @@ void NumberEdit::contextMenuEvent(QContextMenuEvent *event)
     if (auto *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
         paste->disconnect(this);
         connect(paste, &QAction::triggered, this, [this] { pasteNumber(QApplication::clipboard()->text()); });
+    }
+    if (QAction *showWorking = showWorkingActionFor(this)) {
+        menu->addSeparator();
+        menu->addAction(showWorking);
     }
     menu->popup(event->globalPos());
 }

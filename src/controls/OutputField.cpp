@@ -1,8 +1,7 @@
 #include "OutputField.h"
 
-#include "ShownFigure.h"
-
 #include "CalculatorWindow.h"
+#include "ShownFigure.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -49,19 +48,10 @@ void OutputField::contextMenuEvent(QContextMenuEvent *event)
         selectAll();
     QMenu *menu = createStandardContextMenu();
     menu->setObjectName(QStringLiteral("resultMenu"));
-    if (QAction *showWorking = windowShowWorking()) {
+    if (QAction *showWorking = showWorkingActionFor(this)) {
         menu->addSeparator();
         menu->addAction(showWorking);
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
-}
-
-QAction *OutputField::windowShowWorking() const
-{
-    for (QWidget *around = parentWidget(); around; around = around->parentWidget()) {
-        if (auto *calculator = qobject_cast<CalculatorWindow *>(around))
-            return calculator->showWorkingAction();
-    }
-    return nullptr;
 }

@@ -21,8 +21,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    QAction *windowShowWorking() const;
-
     int m_decimals;
     double m_value = 0;
 };

@@ -2,7 +2,6 @@
 
 #include "Named.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -58,10 +57,6 @@ WorkingPanel::WorkingPanel(TextSource source, QWidget *calculator)
     connect(m_showAll, &QCheckBox::toggled, this, &WorkingPanel::refresh);
     connect(m_copy, &QPushButton::clicked, this, &WorkingPanel::copyAll);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
-    auto *closeKey = new QAction(this);
-    closeKey->setShortcut(QKeySequence(Qt::Key_Escape));
-    addAction(closeKey);
-    connect(closeKey, &QAction::triggered, this, &QWidget::close);
 }
 
 void WorkingPanel::refresh()
@@ -126,4 +121,15 @@ bool WorkingPanel::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void WorkingPanel::keyPressEvent(QKeyEvent *event)
+{
+    // Escape closes the panel, as it closes the program's other windows.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

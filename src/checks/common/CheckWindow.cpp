@@ -52,12 +52,14 @@ CheckWindow::CheckWindow(const AppServices &services, QWidget *parent)
     connect(cmdPrint, &QPushButton::clicked, fraPrint, &PrintPanel::showInFront);
     connect(fraPrint, &PrintPanel::employeeNameChanged, this, [this](const QString &name) { EmployeeName = name; });
     fraPrint->setPrintRoutine(m_services.module, [this] { PrintCheck(); });
+    fraPrint->setWorking(&lastWorking());
 }
 
 void CheckWindow::PrintCheck()
 {
     const PrintJob job = printJob(fraPrint->printLanguage());
-    printOut(m_services, m_services.rptMainPrint, job.record, job.reportFile, job.previewTitle);
+    printOut(
+        m_services, m_services.rptMainPrint, job.record, job.reportFile, job.previewTitle, fraPrint->workingPage());
 }
 
 void CheckWindow::finishLayout()
@@ -65,6 +67,7 @@ void CheckWindow::finishLayout()
     m_rows.addRow(QStringLiteral("UIF contribution Employee"), numMAns1, FieldGrid::Rand);
     m_rows.addRow(QStringLiteral("UIF contribution Employer"), numMAns2, FieldGrid::Rand);
     m_rows.addRow(QStringLiteral("S.D.L."), numMAns3, FieldGrid::Rand);
+    keepWorking();
 
     auto *buttons = new QHBoxLayout;
     for (QPushButton *button : {cmdOk, cmdCalculate, cmdSettings, cmdPrint})
