@@ -1,6 +1,7 @@
 #include "BatchRun.h"
 
 #include "ShownFigure.h"
+#include "WorkingText.h"
 
 namespace {
 
@@ -43,15 +44,35 @@ bool BatchRun::readHeader(const volatile std::sig_atomic_t *stop)
     return m_columns.map(m_reader.fields(), m_calculator.inputs(), m_calculator.name(), &m_error);
 }
 
+void BatchRun::setOutput(int detail, OutputFormat format)
+{
+    m_detail = detail;
+    m_format = format;
+    m_calculator.recordWorkingIn(detail > 0 ? &m_working : nullptr);
+    m_workingColumns.reset();
+    if (detail == 1 && format == OutputFormat::Csv)
+        m_workingColumns = std::make_unique<WorkingColumns>(m_calculator.name(), m_calculator.outputs());
+}
+
 BatchResult BatchRun::run(CsvWriter &output, const volatile std::sig_atomic_t *stop, const Progress &progress)
 {
     BatchResult result;
-    for (const std::string &header : m_columns.headers)
-        output.field(header);
-    for (const OutputColumn &column : m_calculator.outputs())
-        output.field(column.valueName);
-    output.field("error");
-    output.endRecord();
+    // JSON lines name their fields in every line: no header.
+    if (m_format == OutputFormat::Csv) {
+        for (const std::string &header : m_columns.headers)
+            output.field(header);
+        for (const OutputColumn &column : m_calculator.outputs())
+            output.field(column.valueName);
+        output.field("error");
+        // The working's columns come last, so a file with them starts as one without.
+        if (m_workingColumns) {
+            for (const char *name : m_workingColumns->names())
+                output.field(name);
+        }
+        if (m_detail >= 2)
+            output.field(WorkingTextColumn);
+        output.endRecord();
+    }
     // Whatever is finished goes out before the reader may wait for input.
     m_reader.setBeforeRead([&output] { output.flush(); });
 
@@ -122,11 +143,27 @@ bool BatchRun::calculateRow(const std::vector<std::string_view> &fields)
         if (input.setting)
             m_settings.*input.setting = value;
     }
+    if (m_detail > 0)
+        m_working.clear();
     return m_calculator.calculate(m_inputs.data(), m_settings, m_results.data(), &m_rowError);
 }
 
 void BatchRun::writeRow(CsvWriter &output, const std::vector<std::string_view> &fields, bool calculated)
 {
+    if (m_format == OutputFormat::JsonLines) {
+        JsonRow row;
+        row.headers = &m_columns.headers;
+        row.fields = &fields;
+        row.outputs = &m_calculator.outputs();
+        row.results = m_results.data();
+        row.calculated = calculated;
+        row.error = &m_rowError;
+        row.working = m_detail > 0 ? &m_working : nullptr;
+        row.detail = m_detail;
+        output.plainField(jsonLine(row));
+        output.endRecord();
+        return;
+    }
     const std::size_t columnCount = m_columns.headers.size();
     for (std::size_t c = 0; c < columnCount; ++c)
         output.field(c < fields.size() ? fields[c] : std::string_view());
@@ -137,11 +174,15 @@ void BatchRun::writeRow(CsvWriter &output, const std::vector<std::string_view> &
         output.plainField(std::string_view(text, length));
     }
     output.field(calculated ? std::string_view() : std::string_view(m_rowError));
+    if (m_workingColumns)
+        m_workingColumns->write(output, calculated ? &m_working : nullptr);
+    if (m_detail >= 2)
+        output.field(calculated ? working::workingText(m_working, false).toStdString() : std::string());
     output.endRecord();
 }
 
 BatchResult runBatchOnText(CalculatorAdapter &calculator, std::string_view input, std::string *output,
-    const StoredSettings &settings, std::size_t readChunk)
+    const StoredSettings &settings, std::size_t readChunk, int detail, OutputFormat format)
 {
     StringSource source(input, readChunk);
     StringSink sink;
@@ -151,6 +192,7 @@ BatchResult runBatchOnText(CalculatorAdapter &calculator, std::string_view input
         result.fileError = run.error();
     } else {
         run.setStoredSettings(settings);
+        run.setOutput(detail, format);
         CsvWriter writer(sink);
         static const volatile std::sig_atomic_t kNeverStop = 0;
         result = run.run(writer, &kNeverStop);

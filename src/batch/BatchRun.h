@@ -4,9 +4,11 @@
 #include "ColumnMap.h"
 #include "CsvReader.h"
 #include "CsvWriter.h"
+#include "WorkingOutput.h"
 
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,9 @@ public:
     // Where an empty or missing settings cell takes its value from.
     void setStoredSettings(const StoredSettings &settings) { m_stored = settings; }
 
+    // --detail (0 to 2) and --format. At 0 no working is recorded at all.
+    void setOutput(int detail, OutputFormat format);
+
     using Progress = std::function<void(long long rowsDone)>;
     static constexpr long long ProgressEvery = 4096;
 
@@ -67,9 +72,15 @@ private:
     std::vector<double> m_results;
     SettingsValues m_settings;
     std::string m_rowError;
+
+    int m_detail = 0;
+    OutputFormat m_format = OutputFormat::Csv;
+    working::Working m_working;
+    std::unique_ptr<WorkingColumns> m_workingColumns; // at detail 1
 };
 
 // A whole run over text, for the tests and the benchmark: the output text
 // and the result, with the header's failure as the result's fileError.
 BatchResult runBatchOnText(CalculatorAdapter &calculator, std::string_view input, std::string *output,
-    const StoredSettings &settings = {}, std::size_t readChunk = static_cast<std::size_t>(-1));
+    const StoredSettings &settings = {}, std::size_t readChunk = static_cast<std::size_t>(-1), int detail = 0,
+    OutputFormat format = OutputFormat::Csv);

@@ -3,6 +3,7 @@
 #include "FieldParsing.h"
 #include "SettingsValues.h"
 #include "ShownFigure.h"
+#include "Working.h"
 
 #include <memory>
 #include <string>
@@ -53,6 +54,13 @@ public:
     // the window's message for input it refuses in *refusal.
     virtual bool calculate(const double *inputs, const SettingsValues &settings, double *results, std::string *refusal)
         = 0;
+
+    // With a Working, every calculate() records its steps there (the caller
+    // clears it between rows); without one nothing is recorded.
+    void recordWorkingIn(working::Working *working) { m_working = working; }
+
+protected:
+    working::Working *m_working = nullptr;
 };
 
 // The calculators the batch runs, by their command-line names.

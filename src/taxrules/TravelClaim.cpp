@@ -7,9 +7,6 @@
 namespace taxrules {
 namespace {
 
-// A zero allowance stands for "no allowance given": nothing to cap against.
-constexpr double kNoCap = 9999999.97;
-
 // Full-year distance limits of the deemed-cost method.
 constexpr double kPrivateKm = 14000;
 constexpr double kUpperKm = 32000;
@@ -25,7 +22,7 @@ double cutToCents(double x)
 
 double capToAllowance(double deduction, double allowance)
 {
-    const double cap = allowance == 0 ? kNoCap : allowance;
+    const double cap = allowance == 0 ? NoAllowanceCap : allowance;
     return deduction > cap ? cap : deduction;
 }
 
@@ -119,7 +116,8 @@ void deemedCostClaim(const TravelRecord &w, bool includeFuel, bool includeMainte
     r.ScaleMaintRate = r.ScaleMaintRate * 100;
 
     r.TotalCostPerKm = r.FixedCostPerKm + r.ScaleFuelRate + r.ScaleMaintRate;
-    r.TravelDeduction = capToAllowance(split.business * r.TotalCostPerKm / 100, w.Allowance);
+    r.ClaimBeforeCap = split.business * r.TotalCostPerKm / 100;
+    r.TravelDeduction = capToAllowance(r.ClaimBeforeCap, w.Allowance);
 }
 
 void actualCostClaim(const TravelRecord &w, TravelResults &r)
@@ -131,6 +129,7 @@ void actualCostClaim(const TravelRecord &w, TravelResults &r)
     r.TaTotalKm = totalKm;
     r.TaPrivateKm = r.TaTotalKm - r.TaBusinessKm;
     // The private part is taken before the cap, so it shows the whole share.
+    r.ClaimBeforeCap = r.TravelDeduction;
     r.TaPrivateCosts = r.TaTotalCosts - r.TravelDeduction;
     r.TravelDeduction = capToAllowance(r.TravelDeduction, w.Allowance);
 }

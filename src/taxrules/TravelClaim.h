@@ -36,6 +36,7 @@ struct TravelResults
     double TaTotalCosts = 0; // actual cost only
     double TaPrivateCosts = 0; // actual cost only, before the allowance cap
     double TravelDeduction = 0;
+    double ClaimBeforeCap = 0; // the deduction before the allowance capped it
     // Deemed cost only. The two rates are rand per km after the scale
     // lookup and cents per km once the method has finished.
     double ScaleFixedCost = 0;
@@ -46,6 +47,9 @@ struct TravelResults
 };
 
 constexpr double DaysInFullYear = 366;
+
+// A zero allowance stands for "no allowance given": nothing to cap against.
+constexpr double NoAllowanceCap = 9999999.97;
 
 // The allowance caps the deduction; an allowance of 0 means no cap.
 double capToAllowance(double deduction, double allowance);

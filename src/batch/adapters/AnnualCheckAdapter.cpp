@@ -48,7 +48,7 @@ public:
         // The date fields refuse what the window's would.
         if (!acceptYearPeriod(v.StartDate, v.EndDate, refusal))
             return false;
-        calculateAnnualCheck(v, m_module);
+        calculateAnnualCheck(v, m_module, m_working);
         out[0] = v.SiteAmount;
         out[1] = v.PayeAmount;
         out[2] = v.TotalTax;

@@ -70,7 +70,7 @@ public:
         travelrecord::fill(m_module.TravelInput[kRecord], in[Method], in + RecordAmounts);
 
         CarComparisonResults r;
-        if (!calculateCarComparison(m_module, r)) {
+        if (!calculateCarComparison(m_module, r, m_working)) {
             // The window then leaves every result as it was.
             *refusal = "no present taxable income: nothing is calculated";
             return false;

@@ -48,7 +48,7 @@ public:
         m_module.CompCarFuelPaidBy = in[Fuel];
         m_module.CompCarMaintPaidBy = in[Maintenance];
         m_module.CompCarMonths = in[Months];
-        companycar::FBCCCALC(m_module);
+        companycar::FBCCCALC(m_module, m_working);
         out[0] = m_module.CompCarAmount;
         out[1] = m_module.CompCarAmount2;
         return true;

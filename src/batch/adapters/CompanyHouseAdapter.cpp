@@ -53,7 +53,7 @@ public:
         m_module.HouseRooms = in[Rooms];
         m_module.HouseRent = in[Rent];
         m_module.HouseMonths = in[Months];
-        companyhouse::RACCCALC(m_module);
+        companyhouse::RACCCALC(m_module, m_working);
         // The window shows 0 in place of a negative amount.
         out[0] = companyhouse::shownAmount(m_module.HouseAmount);
         return true;

@@ -35,7 +35,7 @@ public:
         DailyCheckValues v;
         readPay(in, v);
         // The daily check refuses nothing.
-        calculateDailyCheck(v, settings, m_module);
+        calculateDailyCheck(v, settings, m_module, m_working);
         out[0] = v.TaxDeduction;
         writeUifLevy(v.UifLevy, out + 1);
         return true;

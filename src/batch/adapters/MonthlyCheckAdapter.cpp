@@ -67,7 +67,7 @@ public:
             *refusal = datemessages::endDateOutOfRange(taxrules::dayNumberText(v.StartDate)).toStdString();
             return false;
         }
-        switch (calculateMonthlyCheck(v, settings, m_module)) {
+        switch (calculateMonthlyCheck(v, settings, m_module, m_working)) {
         case MonthlyRefusal::DifferentMonths:
             *refusal = datemessages::notSameMonth().toStdString();
             return false;

@@ -153,8 +153,9 @@ public:
         v.EmployeeProvidentPercent = s.EmployeeProvidentPercent;
         v.EmployerProvidentPercent = s.EmployerProvidentPercent;
 
-        const PackageCalculation calculation = m_direction == Direction::NetToGross ? calculateNetToGross(v, m_module)
-                                                                                    : calculateGrossToNet(v, m_module);
+        const PackageCalculation calculation = m_direction == Direction::NetToGross
+            ? calculateNetToGross(v, m_module, searchNetToGross, m_working)
+            : calculateGrossToNet(v, m_module, m_working);
         switch (calculation.Outcome) {
         case PackageOutcome::Calculated:
             break;

@@ -73,7 +73,7 @@ public:
         taxrules::TravelRecord &record = m_module.TravelInput[kRecord];
         travelrecord::fill(record, in[Method], in + RecordAmounts);
 
-        const TravelAllowanceOutcome outcome = calculateTravelAllowance(m_module, start, end);
+        const TravelAllowanceOutcome outcome = calculateTravelAllowance(m_module, start, end, m_working);
         for (std::size_t i = 0; i < outputs().size(); ++i)
             out[i] = NotShown;
         out[0] = outcome.Days;

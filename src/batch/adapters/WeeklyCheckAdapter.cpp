@@ -41,7 +41,7 @@ public:
         readPay(in, v);
         v.NormalWorkWeek = static_cast<int>(in[NormalWeek]);
         v.ThisWorkWeek = static_cast<int>(in[ThisWeek]);
-        switch (calculateWeeklyCheck(v, settings, m_module)) {
+        switch (calculateWeeklyCheck(v, settings, m_module, m_working)) {
         case WeeklyRefusal::ThisWeekLonger:
             *refusal = weeklymessages::thisWeekLonger().toStdString();
             return false;

@@ -2,20 +2,26 @@
 #include "Module1.h"
 #include "PackageCalculation.h"
 #include "PackageRules.h"
+#include "PackageSteps.h"
 
 #include <algorithm>
 
 namespace salarypackage {
 
-PackageOutcome grossToNetCalcPackage(PackageValues &v, Module1 &module)
+namespace {
+
+PackageOutcome grossToNet(PackageValues &v, Module1 &module, working::Working *working)
 {
     if (v.PackageAmount() == 0) {
         v.CalcFailed = true;
         return PackageOutcome::NothingToCalculate;
     }
+    GrossToNetParts p;
     v.CarBenefit = carBenefitFor(v.Period, v.CompanyCarValue);
+    const double medicalDeductionEntered = v.MedicalDeduction;
     applyAgeRule(v);
-    v.MedicalBenefit = medicalBenefitFor(v.MedicalAidContribution, v.EmployerMedicalAid);
+    double medicalTwoThirds = 0;
+    v.MedicalBenefit = medicalBenefitFor(v.MedicalAidContribution, v.EmployerMedicalAid, &medicalTwoThirds);
     v.RAEntered = v.RADeduction;
 
     // The salary the fund contributions are worked on: the package less the
@@ -24,7 +30,8 @@ PackageOutcome grossToNetCalcPackage(PackageValues &v, Module1 &module)
     v.PensionDeduction = v.BasicSalary * v.EmployeePensionPercent / 100;
     v.EmployerPension = v.BasicSalary * v.EmployerPensionPercent / 100;
     v.ProvidentDeduction = v.BasicSalary * v.EmployeeProvidentPercent / 100;
-    v.EmployerProvident = v.BasicSalary * (v.EmployerProvidentPercent / 100);
+    p.employerProvidentRate = v.EmployerProvidentPercent / 100;
+    v.EmployerProvident = v.BasicSalary * p.employerProvidentRate;
 
     v.RALimitA = raLimitAFor(v.Period, v.PensionDeduction);
     v.RALimitB = raLimitBFor(v.Period);
@@ -36,30 +43,45 @@ PackageOutcome grossToNetCalcPackage(PackageValues &v, Module1 &module)
     v.RALimit = std::max({v.RALimitA, v.RALimitB, v.RALimitC});
     v.RADeduction = allowedRADeduction(v.RADirectiveFlag, v.RAEntered, v.RALimit);
 
-    const double taxableIncome = v.CarBenefit
-        + (v.PackageAmount() - v.TravelAllowance - v.EmployerMedicalAid + v.MedicalBenefit + v.TravelAllowance / 2)
-        - v.PensionDeduction - v.RADeduction - v.MedicalDeduction;
-    module.AnnualTaxableIncome = annualTaxableIncomeFor(v.Period, taxableIncome);
+    p.halfTravel = v.TravelAllowance / 2;
+    p.payForTax = v.PackageAmount() - v.TravelAllowance - v.EmployerMedicalAid + v.MedicalBenefit + p.halfTravel;
+    p.taxableIncome = v.CarBenefit + p.payForTax - v.PensionDeduction - v.RADeduction - v.MedicalDeduction;
+    p.annualTaxableIncome = annualTaxableIncomeFor(v.Period, p.taxableIncome);
+    module.AnnualTaxableIncome = p.annualTaxableIncome;
     module.CalcIncomeTax();
-    v.TaxDeduction = taxDeductionFor(v.Period, module.AnnualTax, v.Rebate);
+    p.annualTax = module.AnnualTax;
+    // The year's tax after the rebate, then the period's share of it.
+    p.yearTax = taxDeductionFor(PackagePeriod::Annual, module.AnnualTax, v.Rebate);
+    v.TaxDeduction = v.Period == PackagePeriod::Monthly ? p.yearTax / 12 : p.yearTax;
 
-    v.UIFRemuneration = v.CarBenefit
-        + (v.PackageAmount() - v.TravelAllowance - v.EmployerMedicalAid + v.MedicalBenefit + v.TravelAllowance / 2);
-    const double ceiling = uifCeilingFor(v.Period, v.UIFMonthlyLimit);
-    v.UIFBase = v.UIFRemuneration > ceiling ? ceiling : v.UIFRemuneration;
+    v.UIFRemuneration = v.CarBenefit + p.payForTax;
+    p.uifCeiling = uifCeilingFor(v.Period, v.UIFMonthlyLimit);
+    v.UIFBase = v.UIFRemuneration > p.uifCeiling ? p.uifCeiling : v.UIFRemuneration;
     v.UIFContribution = v.UIFBase * v.EmployeeUIFPercent / 100;
     v.EmployerUIFContribution = v.UIFBase * v.EmployerUIFPercent / 100;
-    v.SkillsLevy = v.SkillsLevyPercent * (v.UIFRemuneration - (v.PensionDeduction + v.RADeduction)) / 100;
+    p.pensionAndRA = v.PensionDeduction + v.RADeduction;
+    p.levyRemuneration = v.UIFRemuneration - p.pensionAndRA;
+    v.SkillsLevy = v.SkillsLevyPercent * p.levyRemuneration / 100;
 
+    if (working) {
+        recordPackageStart(*working, v, medicalDeductionEntered, medicalTwoThirds);
+        recordGrossToNet(*working, v, p);
+    }
     v.CalcFailed = false;
     return PackageOutcome::Calculated;
 }
 
+} // namespace
+
+PackageOutcome grossToNetCalcPackage(PackageValues &v, Module1 &module)
+{
+    return grossToNet(v, module, nullptr);
+}
+
 PackageCalculation calculateGrossToNet(PackageValues &v, Module1 &module, working::Working *working)
 {
-    Q_UNUSED(working);
     PackageCalculation c;
-    c.Outcome = grossToNetCalcPackage(v, module);
+    c.Outcome = grossToNet(v, module, working);
     c.MedicalDeductionCleared
         = c.Outcome != PackageOutcome::NothingToCalculate && v.EmployeeAge < taxrules::SecondaryRebateAge;
     if (v.CalcFailed)
@@ -87,6 +109,8 @@ PackageCalculation calculateGrossToNet(PackageValues &v, Module1 &module, workin
     // The package already holds the employer's medical aid.
     f.numTotCostComp
         = v.PackageAmount() + f.numCCPenDeduct + f.numCCProvFund + f.numCCUIFCont + f.numCCSkillLev + v.CompanyCarCost;
+    if (working)
+        recordGrossToNetResults(*working, v, f);
     return c;
 }
 

@@ -3,6 +3,7 @@
 #include "NetToGrossSearch.h"
 #include "PackageCalculation.h"
 #include "PackageRules.h"
+#include "PackageSteps.h"
 
 namespace salarypackage {
 
@@ -10,13 +11,17 @@ namespace {
 
 // Steps 3 to 7 of CalcPackage, which fix everything a pass reads besides
 // the salary.
-NetToGrossTerms termsOf(PackageValues &v)
+NetToGrossTerms termsOf(PackageValues &v, working::Working *working)
 {
     v.BasicSalary = 0;
     v.CarBenefit = carBenefitFor(v.Period, v.CompanyCarValue);
+    const double medicalDeductionEntered = v.MedicalDeduction;
     applyAgeRule(v);
-    v.MedicalBenefit = medicalBenefitFor(v.MedicalAidContribution, v.EmployerMedicalAid);
+    double medicalTwoThirds = 0;
+    v.MedicalBenefit = medicalBenefitFor(v.MedicalAidContribution, v.EmployerMedicalAid, &medicalTwoThirds);
     v.RAEntered = v.RADeduction;
+    if (working)
+        recordPackageStart(*working, v, medicalDeductionEntered, medicalTwoThirds);
 
     NetToGrossTerms t;
     t.Period = v.Period;
@@ -63,9 +68,9 @@ void keepPass(PackageValues &v, const NetToGrossPassResult &p)
     v.ComputedNet = p.ComputedNet;
 }
 
-} // namespace
-
-PackageOutcome netToGrossCalcPackage(PackageValues &v, Module1 &module, NetToGrossSearchFunction search)
+// CalcPackage, keeping the terms of the search for the proof.
+PackageOutcome netToGross(PackageValues &v, Module1 &module, NetToGrossSearchFunction search, working::Working *working,
+    NetToGrossTerms &terms)
 {
     if (v.NetSalaryRequired == 0) {
         v.CalcFailed = true;
@@ -75,7 +80,7 @@ PackageOutcome netToGrossCalcPackage(PackageValues &v, Module1 &module, NetToGro
         v.CalcFailed = true;
         return PackageOutcome::FringeBenefitsTooHigh;
     }
-    const NetToGrossTerms terms = termsOf(v);
+    terms = termsOf(v, working);
     const NetToGrossSearchResult found = search(terms, v.NetSalaryRequired);
     if (!found.Found) {
         // Refused like any other: the results of the last calculation stay,
@@ -84,6 +89,8 @@ PackageOutcome netToGrossCalcPackage(PackageValues &v, Module1 &module, NetToGro
         return PackageOutcome::NoSalaryUpToBound;
     }
     keepPass(v, found.Pass);
+    if (working)
+        recordNetToGrossPass(*working, v, terms, found.Pass);
     // The pass worked the tax through the scale itself; the shared slot ends
     // as if the last pass had called CalcIncomeTax.
     module.AnnualTaxableIncome = found.Pass.AnnualTaxableIncome;
@@ -92,12 +99,20 @@ PackageOutcome netToGrossCalcPackage(PackageValues &v, Module1 &module, NetToGro
     return PackageOutcome::Calculated;
 }
 
+} // namespace
+
+PackageOutcome netToGrossCalcPackage(PackageValues &v, Module1 &module, NetToGrossSearchFunction search)
+{
+    NetToGrossTerms terms;
+    return netToGross(v, module, search, nullptr, terms);
+}
+
 PackageCalculation calculateNetToGross(
     PackageValues &v, Module1 &module, NetToGrossSearchFunction search, working::Working *working)
 {
-    Q_UNUSED(working);
     PackageCalculation c;
-    c.Outcome = netToGrossCalcPackage(v, module, search);
+    NetToGrossTerms terms;
+    c.Outcome = netToGross(v, module, search, working, terms);
     // The age rule (step 4) runs only once both refusals are passed.
     c.MedicalDeductionCleared = c.Outcome != PackageOutcome::NothingToCalculate
         && c.Outcome != PackageOutcome::FringeBenefitsTooHigh && v.EmployeeAge < taxrules::SecondaryRebateAge;
@@ -124,6 +139,16 @@ PackageCalculation calculateNetToGross(
     }
     f.numTotCostComp = f.numGrossSal + v.EmployerMedicalAid + f.numCCPenDeduct + f.numCCUIFCont + f.numCCSkillLev
         + v.CompanyCarCost + f.numCCProvFund;
+    if (working) {
+        recordNetToGrossResults(*working, v, f);
+        // The search started at R 1: below it there is nothing to compare.
+        if (v.BasicSalary > 1) {
+            const NetToGrossPassResult oneRandLess = netToGrossPass(terms, v.BasicSalary - 1);
+            recordNetToGrossProof(*working, v, &oneRandLess);
+        } else {
+            recordNetToGrossProof(*working, v, nullptr);
+        }
+    }
     return c;
 }
 

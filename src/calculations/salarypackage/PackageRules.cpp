@@ -21,9 +21,11 @@ void applyAgeRule(PackageValues &v)
     }
 }
 
-double medicalBenefitFor(double employeeContribution, double employerContribution)
+double medicalBenefitFor(double employeeContribution, double employerContribution, double *twoThirds)
 {
     const double T = (employeeContribution + employerContribution) * 2 / 3;
+    if (twoThirds)
+        *twoThirds = T;
     return employerContribution > T ? employerContribution - T : 0;
 }
 

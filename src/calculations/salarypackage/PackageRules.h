@@ -16,7 +16,8 @@ void applyAgeRule(PackageValues &v);
 
 // The part of the employer's medical aid above two thirds of both
 // contributions together.
-double medicalBenefitFor(double employeeContribution, double employerContribution);
+// With twoThirds, also hands back the two thirds it compared against.
+double medicalBenefitFor(double employeeContribution, double employerContribution, double *twoThirds = nullptr);
 
 // A member of a retirement fund: any of the four fund rates above 0.
 bool belongsToFund(const PackageValues &v);

@@ -29,12 +29,18 @@ void recordRebate(Working &working, qint16 age, double rebate)
 void recordScaleTax(Working &working, const char *valueName, const char *incomeName, double income, double tax,
     const QString &english, const QString &afrikaans)
 {
-    const taxrules::IncomeTaxBracket bracket = taxrules::incomeTaxBracketFor(income);
+    recordScaleTax(working, valueName, earlier(incomeName, income), tax, english, afrikaans);
+}
+
+void recordScaleTax(Working &working, const char *valueName, const Figure &income, double tax, const QString &english,
+    const QString &afrikaans)
+{
+    const taxrules::IncomeTaxBracket bracket = taxrules::incomeTaxBracketFor(income.amount);
     const QString detail = taxrules::describeIncomeTaxBracket(bracket);
     StepBuilder(valueName, tax)
         .op(Operation::Bracket)
         .says(english, afrikaans)
-        .uses(earlier(incomeName, income))
+        .uses(income)
         .uses(rule(QStringLiteral("fixed amount"), bracket.fixedAmount, detail))
         .uses(rule(QStringLiteral("lower edge"), bracket.lowerEdge, detail))
         .uses(rule(QStringLiteral("rate %"), bracket.ratePercent, detail, 0))

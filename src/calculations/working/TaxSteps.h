@@ -15,5 +15,7 @@ void recordRebate(Working &working, qint16 age, double rebate);
 // worked in the bracket the income falls in.
 void recordScaleTax(Working &working, const char *valueName, const char *incomeName, double income, double tax,
     const QString &english, const QString &afrikaans = QString());
+void recordScaleTax(Working &working, const char *valueName, const Figure &income, double tax, const QString &english,
+    const QString &afrikaans = QString());
 
 } // namespace working

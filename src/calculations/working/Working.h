@@ -22,7 +22,7 @@ enum class Source {
 // reader (or a test) can work it again: a - b - c, a * b / c, and so on.
 enum class Operation {
     None, // a choice or a lookup the sentence explains
-    Sum, // uses[0] + uses[1] + ...
+    Sum, // uses[0] + uses[1] + ..., left to right, a figure marked subtracted taken off
     Difference, // uses[0] - uses[1] - ...
     Product, // uses[0] * uses[1] * ...
     Quotient, // uses[0] / uses[1] / ...
@@ -41,6 +41,7 @@ struct Figure
     // "from Settings.mdb", "bracket R 70 000 - R 110 000: R 12 600 + 25 % of the excess".
     QString detail;
     int decimals = 2; // as the window shows the figure
+    bool subtracted = false; // in a Sum: taken off rather than added
 };
 
 struct Step

@@ -30,6 +30,13 @@ inline Figure earlier(const char *valueName, double amount, int decimals = 2)
     return {QLatin1String(valueName), amount, Source::Step, QString(), decimals};
 }
 
+// The same figure taken off in a Sum.
+inline Figure less(Figure figure)
+{
+    figure.subtracted = true;
+    return figure;
+}
+
 class StepBuilder
 {
 public:

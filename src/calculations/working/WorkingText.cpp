@@ -107,7 +107,10 @@ QString workingText(const Working &working, bool showFolded, Language language)
             // A bracket's three figures share one description: say it once.
             const bool repeated
                 = figure.source == Source::Rule && !figure.detail.isEmpty() && figure.detail == previousDetail;
-            text += QStringLiteral("    - %1 %2").arg(figure.name, grouped(figure.amount, figure.decimals));
+            text += QStringLiteral("    %1 %2 %3")
+                        .arg(figure.subtracted ? (af ? QStringLiteral("min") : QStringLiteral("less"))
+                                               : QStringLiteral("-"),
+                            figure.name, grouped(figure.amount, figure.decimals));
             if (!repeated)
                 text += QStringLiteral(" (") + sourceText(figure, lines, language) + QLatin1Char(')');
             text += QLatin1Char('\n');
@@ -147,6 +150,8 @@ QJsonArray workingJson(const Working &working)
             used.insert(QStringLiteral("source"), QLatin1String(sourceName(figure.source)));
             if (!figure.detail.isEmpty())
                 used.insert(QStringLiteral("detail"), figure.detail);
+            if (figure.subtracted)
+                used.insert(QStringLiteral("subtracted"), true);
             uses.append(used);
         }
         object.insert(QStringLiteral("uses"), uses);

@@ -1,6 +1,7 @@
 #include "CompanyCarCalculation.h"
 
 #include "Module1.h"
+#include "WorkingSteps.h"
 
 namespace companycar {
 
@@ -11,33 +12,80 @@ constexpr double kSecondCarRate = 0.04;
 constexpr double kFuelPerMonth = 120;
 constexpr double kMaintenancePerMonth = 85;
 
+using namespace working;
+
 // One month's value at the given rate, in the order the rule takes the
-// deductions off: the fuel first, then the maintenance.
-double monthlyValue(const CarInputs &inputs, double rate)
+// deductions off: the fuel first, then the maintenance. Records the month's
+// value at the rate ("FirstCarAtRate") and after the deductions ("FirstCarMonth").
+double monthlyValue(const CarInputs &inputs, double rate, Working *working)
 {
+    const bool first = rate == kFirstCarRate;
     double value = inputs.CarValue * rate;
+    if (working) {
+        StepBuilder(first ? "FirstCarAtRate" : "SecondCarAtRate", value)
+            .op(Operation::Product)
+            .says(first ? QStringLiteral("1.8 % of the car's value for a month, as a first car.")
+                        : QStringLiteral("4 % of the car's value for a month, as a second car."))
+            .uses(input(QStringLiteral("CompCarValue"), inputs.CarValue))
+            .uses(rule(QStringLiteral("monthly rate"), rate,
+                first ? QStringLiteral("1.8 % a month for a first car")
+                      : QStringLiteral("4 % a month for a second car"),
+                3))
+            .into(*working);
+    }
+    const double atRate = value;
     if (inputs.FuelPaidBy == 2)
         value = value - kFuelPerMonth;
     if (inputs.MaintPaidBy == 2)
         value = value - kMaintenancePerMonth;
+    if (working) {
+        StepBuilder step(first ? "FirstCarMonth" : "SecondCarMonth", value);
+        step.op(Operation::Difference)
+            .says(QStringLiteral("Less R 120 when the employee pays the fuel and R 85 when the employee pays the "
+                                 "maintenance."))
+            .uses(earlier(first ? "FirstCarAtRate" : "SecondCarAtRate", atRate))
+            .foldedIf(value == atRate);
+        if (inputs.FuelPaidBy == 2)
+            step.uses(rule(QStringLiteral("fuel paid by the employee"), kFuelPerMonth,
+                QStringLiteral("R 120 a month off when the employee pays the fuel")));
+        if (inputs.MaintPaidBy == 2)
+            step.uses(rule(QStringLiteral("maintenance paid by the employee"), kMaintenancePerMonth,
+                QStringLiteral("R 85 a month off when the employee pays the maintenance")));
+        step.into(*working);
+    }
     return value;
+}
+
+void recordAmount(Working &w, const char *name, const char *monthName, double month, double months, double amount)
+{
+    StepBuilder(name, amount)
+        .op(Operation::Product)
+        .says(QStringLiteral("The month's value for the months of use."))
+        .uses(earlier(monthName, month))
+        .uses(input(QStringLiteral("CompCarMonths"), months, 0))
+        .into(w);
 }
 
 } // namespace
 
-CarAmounts taxableAmounts(const CarInputs &inputs)
+CarAmounts taxableAmounts(const CarInputs &inputs, working::Working *working)
 {
     CarAmounts amounts;
-    amounts.FirstCar = monthlyValue(inputs, kFirstCarRate) * inputs.Months;
-    amounts.SecondCar = monthlyValue(inputs, kSecondCarRate) * inputs.Months;
+    const double firstMonth = monthlyValue(inputs, kFirstCarRate, working);
+    amounts.FirstCar = firstMonth * inputs.Months;
+    if (working)
+        recordAmount(*working, "CompCarAmount", "FirstCarMonth", firstMonth, inputs.Months, amounts.FirstCar);
+    const double secondMonth = monthlyValue(inputs, kSecondCarRate, working);
+    amounts.SecondCar = secondMonth * inputs.Months;
+    if (working)
+        recordAmount(*working, "CompCarAmount2", "SecondCarMonth", secondMonth, inputs.Months, amounts.SecondCar);
     return amounts;
 }
 
 void FBCCCALC(Module1 &module, working::Working *working)
 {
-    Q_UNUSED(working);
     const CarAmounts amounts = taxableAmounts(
-        {module.CompCarValue, module.CompCarFuelPaidBy, module.CompCarMaintPaidBy, module.CompCarMonths});
+        {module.CompCarValue, module.CompCarFuelPaidBy, module.CompCarMaintPaidBy, module.CompCarMonths}, working);
     module.CompCarAmount = amounts.FirstCar;
     module.CompCarAmount2 = amounts.SecondCar;
 }

@@ -25,7 +25,7 @@ struct CarAmounts
     double SecondCar = 0;
 };
 
-CarAmounts taxableAmounts(const CarInputs &inputs);
+CarAmounts taxableAmounts(const CarInputs &inputs, working::Working *working = nullptr);
 
 // FBCCCALC over the shared values: reads CompCarValue, CompCarFuelPaidBy,
 // CompCarMaintPaidBy and CompCarMonths, sets CompCarAmount and CompCarAmount2.

@@ -1,6 +1,7 @@
 #include "CompanyHouseCalculation.h"
 
 #include "Module1.h"
+#include "WorkingSteps.h"
 
 namespace companyhouse {
 
@@ -10,15 +11,71 @@ constexpr double kSalaryExempt = 20000;
 
 } // namespace
 
-HouseResult taxableAmount(const HouseInputs &inputs)
+HouseResult taxableAmount(const HouseInputs &inputs, working::Working *working)
 {
+    using namespace working;
     HouseResult result;
     result.Rate = 0.15;
     if (inputs.Rooms > 3 && (inputs.Furnishing == 2 || inputs.PowerPaidBy == 2))
         result.Rate = 0.17;
     if (inputs.Furnishing == 2 && inputs.PowerPaidBy == 2)
         result.Rate = 0.18;
-    result.Amount = (inputs.Salary - kSalaryExempt) * result.Rate * (inputs.Months / 12) - inputs.Rent;
+    const double salaryLessExempt = inputs.Salary - kSalaryExempt;
+    const double atRate = salaryLessExempt * result.Rate;
+    const double shareOfYear = inputs.Months / 12;
+    const double forMonths = atRate * shareOfYear;
+    result.Amount = forMonths - inputs.Rent;
+    if (working) {
+        Working &w = *working;
+        StepBuilder("HouseRate", result.Rate)
+            .says(QStringLiteral("15 %; 17 % with more than 3 rooms when furnished or with power paid by the employer; "
+                                 "18 % when furnished and with power paid by the employer."))
+            .uses(input(QStringLiteral("HouseRooms"), inputs.Rooms, 0))
+            .uses(input(QStringLiteral("HouseFurnishing"), inputs.Furnishing, 0))
+            .uses(input(QStringLiteral("HousePowerPaidBy"), inputs.PowerPaidBy, 0))
+            .into(w);
+        StepBuilder("SalaryLessExempt", salaryLessExempt)
+            .op(Operation::Difference)
+            .says(QStringLiteral("The yearly salary less R 20 000."))
+            .uses(input(QStringLiteral("HouseSalary"), inputs.Salary))
+            .uses(rule(QStringLiteral("exempt salary"), kSalaryExempt, QStringLiteral("R 20 000 of the salary")))
+            .into(w);
+        StepBuilder("ValueForYear", atRate)
+            .op(Operation::Product)
+            .says(QStringLiteral("The rate of that salary: the value for a whole year."))
+            .uses(earlier("SalaryLessExempt", salaryLessExempt))
+            .uses(earlier("HouseRate", result.Rate))
+            .into(w);
+        StepBuilder("ShareOfYear", shareOfYear)
+            .op(Operation::Quotient)
+            .says(QStringLiteral("The months occupied as a share of the year."))
+            .uses(input(QStringLiteral("HouseMonths"), inputs.Months, 0))
+            .uses(rule(QStringLiteral("months"), 12, QString(), 0))
+            .decimals(4)
+            .foldedIf(shareOfYear == 1)
+            .into(w);
+        StepBuilder("ValueForMonths", forMonths)
+            .op(Operation::Product)
+            .says(QStringLiteral("The year's value for the months occupied."))
+            .uses(earlier("ValueForYear", atRate))
+            .uses(earlier("ShareOfYear", shareOfYear, 4))
+            .foldedIf(forMonths == atRate)
+            .into(w);
+        StepBuilder("ValueLessRent", result.Amount)
+            .op(Operation::Difference)
+            .says(QStringLiteral("Less the yearly rent the employee pays."))
+            .uses(earlier("ValueForMonths", forMonths))
+            .uses(input(QStringLiteral("HouseRent"), inputs.Rent))
+            .foldedIf(inputs.Rent == 0)
+            .into(w);
+        StepBuilder("HouseAmount", shownAmount(result.Amount))
+            .op(Operation::Maximum)
+            .says(QStringLiteral("The taxable value; a negative amount shows as 0."))
+            .uses(earlier("ValueLessRent", result.Amount))
+            .uses(rule(QStringLiteral("no negative value"), 0, QString()))
+            .decimals(0)
+            .into(w);
+    }
     return result;
 }
 
@@ -29,9 +86,9 @@ double shownAmount(double amount)
 
 void RACCCALC(Module1 &module, working::Working *working)
 {
-    Q_UNUSED(working);
     const HouseResult result = taxableAmount({module.HouseSalary, module.HouseFurnishing, module.HousePowerPaidBy,
-        module.HouseRooms, module.HouseRent, module.HouseMonths});
+                                                 module.HouseRooms, module.HouseRent, module.HouseMonths},
+        working);
     module.HouseRate = result.Rate;
     module.HouseAmount = result.Amount;
 }

@@ -28,7 +28,7 @@ struct HouseResult
     double Amount = 0;
 };
 
-HouseResult taxableAmount(const HouseInputs &inputs);
+HouseResult taxableAmount(const HouseInputs &inputs, working::Working *working = nullptr);
 
 // The amount as the window shows and prints it: 0 in place of a negative one.
 double shownAmount(double amount);

@@ -1,6 +1,8 @@
 #include "TravelAllowanceCalculation.h"
 
 #include "Module1.h"
+#include "TravelClaimSteps.h"
+#include "WorkingSteps.h"
 
 namespace {
 
@@ -36,23 +38,43 @@ ActualCostShown actualShown(const Module1 &module)
 
 TravelAllowanceOutcome calculateTravelAllowance(Module1 &module, int startDate, int endDate, working::Working *working)
 {
-    Q_UNUSED(working);
+    using namespace working;
     taxrules::TravelRecord &record = module.TravelInput[kRecord];
     TravelAllowanceOutcome outcome;
     record.Days = endDate - startDate + 1;
     outcome.Days = record.Days;
+    if (working) {
+        StepBuilder("Days", record.Days)
+            .says(QStringLiteral("Days from the start date to the end date, both counted."))
+            .uses(input(QStringLiteral("StartDate"), startDate, 0))
+            .uses(input(QStringLiteral("EndDate"), endDate, 0))
+            .decimals(0)
+            .into(*working);
+    }
 
     if (record.VehicleValue == 0 || record.Days == 0) {
         outcome.deemed = DeemedCostShown();
+        if (working && record.Method != 1) {
+            StepBuilder("TravelDeduction", 0)
+                .says(QStringLiteral("With no vehicle value, or no days, nothing is worked out: every figure reads 0."))
+                .uses(input(QStringLiteral("VehicleValue"), record.VehicleValue))
+                .uses(input(QStringLiteral("Days"), record.Days, 0))
+                .into(*working);
+        }
     } else if (record.Method == 0) {
         module.TravelIndex = kRecord;
         module.CalcDeemedCostClaim();
         outcome.deemed = deemedShown(module);
+        if (working)
+            travelsteps::recordDeemedCost(*working, module.TravelWork, module.TravelResult, module.IncludeFuel != 0,
+                module.IncludeMaintenance != 0);
     }
     if (record.Method == 1) {
         module.TravelIndex = kRecord;
         module.CalcActualCostClaim();
         outcome.actual = actualShown(module);
+        if (working)
+            travelsteps::recordActualCost(*working, module.TravelWork, module.TravelResult);
     }
     return outcome;
 }

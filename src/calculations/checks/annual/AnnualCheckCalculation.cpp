@@ -37,7 +37,7 @@ using namespace working;
 void recordMedicalAid(Working &w, qint16 age, double entered, double counted)
 {
     const bool below65 = age < taxrules::SecondaryRebateAge;
-    StepBuilder("MedicalAid", counted)
+    StepBuilder("MedicalAidCounted", counted)
         .says(below65 ? QStringLiteral("Medical aid counts only from age 65, so it is taken as 0.")
                       : QStringLiteral("From age 65 the medical aid counts as entered."),
             below65 ? QStringLiteral("Mediese fonds tel eers vanaf ouderdom 65 en word dus as 0 geneem.")
@@ -55,7 +55,7 @@ void recordSalaryLessDeductions(Working &w, const AnnualCheckValues &v, double r
         .says(QStringLiteral("The salary less medical aid, pension and RA contributions."),
             QStringLiteral("Die salaris min mediese fonds, pensioen- en UBF-bydraes."))
         .uses(input(QStringLiteral("Salary"), v.Salary))
-        .uses(earlier("MedicalAid", v.MedicalAid))
+        .uses(earlier("MedicalAidCounted", v.MedicalAid))
         .uses(input(QStringLiteral("PensionContributions"), v.PensionContributions))
         .uses(input(QStringLiteral("RAContributions"), v.RAContributions))
         .foldedIf(result == v.Salary)
@@ -283,7 +283,7 @@ void calculateAnnualCheck(AnnualCheckValues &v, Module1 &module, working::Workin
                 .uses(input(QStringLiteral("TravelAllowance"), v.TravelAllowance))
                 .uses(input(QStringLiteral("Salary"), v.Salary))
                 .uses(input(QStringLiteral("FeesCommission"), v.FeesCommission))
-                .uses(earlier("MedicalAid", v.MedicalAid))
+                .uses(earlier("MedicalAidCounted", v.MedicalAid))
                 .uses(input(QStringLiteral("PensionContributions"), v.PensionContributions))
                 .uses(input(QStringLiteral("RAContributions"), v.RAContributions))
                 .into(*working);

@@ -17,7 +17,7 @@ double periodIncomeOf(PeriodCheckValues &v, Working *working)
     const double periodIncome = periodPay - v.MedicalAid - v.PensionContributions - v.RAContributions;
     if (working) {
         const bool below65 = v.EmployeeAge < taxrules::SecondaryRebateAge;
-        StepBuilder("MedicalAid", v.MedicalAid)
+        StepBuilder("MedicalAidCounted", v.MedicalAid)
             .says(below65 ? QStringLiteral("Medical aid counts only from age 65, so it is taken as 0.")
                           : QStringLiteral("From age 65 the medical aid counts as entered."),
                 below65 ? QStringLiteral("Mediese fonds tel eers vanaf ouderdom 65 en word dus as 0 geneem.")
@@ -48,7 +48,7 @@ double periodIncomeOf(PeriodCheckValues &v, Working *working)
             .says(QStringLiteral("The pay less medical aid, pension and RA contributions."),
                 QStringLiteral("Die besoldiging min mediese fonds, pensioen- en UBF-bydraes."))
             .uses(earlier("PeriodPay", periodPay))
-            .uses(earlier("MedicalAid", v.MedicalAid))
+            .uses(earlier("MedicalAidCounted", v.MedicalAid))
             .uses(input(QStringLiteral("PensionContributions"), v.PensionContributions))
             .uses(input(QStringLiteral("RAContributions"), v.RAContributions))
             .foldedIf(periodIncome == periodPay)
