@@ -121,7 +121,8 @@ void CalculatorWindow::offerWorkingIn(QWidget *result)
 
 QAction *showWorkingActionFor(const QWidget *field)
 {
-    if (!field->property(CalculatorWindow::showsWorkingInMenu).toBool())
+    // Every result field offers it; an entry field only when it shows a result.
+    if (!qobject_cast<const OutputField *>(field) && !field->property(CalculatorWindow::showsWorkingInMenu).toBool())
         return nullptr;
     for (QWidget *around = field->parentWidget(); around; around = around->parentWidget()) {
         if (auto *calculator = qobject_cast<CalculatorWindow *>(around))
@@ -137,8 +138,10 @@ void CalculatorWindow::showWorking()
     if (!m_workingPanel) {
         m_workingPanel = new WorkingPanel(
             [this](bool showAll) {
-                if (m_working.steps().empty())
-                    return QStringLiteral("Nothing has been worked out yet: press Calculate.");
+                if (m_working.steps().empty()) {
+                    return m_calculated ? QStringLiteral("The last Calculate worked nothing out; its message says why.")
+                                        : QStringLiteral("Nothing has been worked out yet: press Calculate.");
+                }
                 return working::workingText(m_working, showAll, working::Language::English);
             },
             this);
@@ -154,6 +157,7 @@ WorkingPanel *CalculatorWindow::workingPanel() const
 void CalculatorWindow::workingRecorded()
 {
     std::swap(m_working, m_recording);
+    m_calculated = true;
     if (m_workingPanel && m_workingPanel->isVisible())
         m_workingPanel->refresh();
 }

@@ -74,6 +74,7 @@ private:
 
     working::Working m_working;
     working::Working m_recording;
+    bool m_calculated = false;
     QAction *m_showWorking = nullptr;
     QPointer<WorkingPanel> m_workingPanel;
 };

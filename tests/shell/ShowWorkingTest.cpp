@@ -1,5 +1,6 @@
 #include "CalculatorRegistry.h"
 #include "CalculatorWindow.h"
+#include "NumberEdit.h"
 #include "OutputField.h"
 #include "SettingsFile.h"
 #include "ShellFixture.h"
@@ -31,7 +32,7 @@ protected:
             popup->close();
     }
 
-    static QMenu *menuOf(OutputField *result)
+    static QMenu *menuOf(QLineEdit *result)
     {
         QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), result->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(result, &click);
@@ -55,11 +56,20 @@ TEST_F(ShowWorkingTest, EveryCalculatorShowsItsWorkingBesideItAndCopiesIt)
         mainWindow->showCalculator(entry.windowName);
         CalculatorWindow *calculator = mainWindow->calculatorWindow(entry.windowName);
         ASSERT_TRUE(calculator);
-        // Its own Calculate, which the salary packages wait for.
+        // A salary to work from, and its own Calculate, which the salary
+        // packages wait for.
+        for (const char *salary : {"numNetMonSalReq", "silgEdit1"}) {
+            if (auto *field = calculator->findChild<NumberEdit *>(QString::fromLatin1(salary)))
+                typeInto(field, QStringLiteral("12000"));
+        }
         if (auto *calculate = calculator->findChild<QPushButton *>(QStringLiteral("cmdCalculate")))
             calculate->click();
-        auto *result = calculator->findChild<OutputField *>();
+        // The car comparison shows its results in entry fields.
+        QLineEdit *result = calculator->findChild<OutputField *>();
+        if (!result)
+            result = calculator->findChild<NumberEdit *>(QStringLiteral("silgEdit2"));
         ASSERT_TRUE(result);
+        EXPECT_TRUE(result->statusTip().contains(QLatin1String("F7"))) << result->objectName().toStdString();
 
         QMenu *menu = menuOf(result);
         ASSERT_TRUE(menu);

@@ -67,7 +67,6 @@ void CheckWindow::finishLayout()
     m_rows.addRow(QStringLiteral("UIF contribution Employee"), numMAns1, FieldGrid::Rand);
     m_rows.addRow(QStringLiteral("UIF contribution Employer"), numMAns2, FieldGrid::Rand);
     m_rows.addRow(QStringLiteral("S.D.L."), numMAns3, FieldGrid::Rand);
-    keepWorking();
 
     auto *buttons = new QHBoxLayout;
     for (QPushButton *button : {cmdOk, cmdCalculate, cmdSettings, cmdPrint})
@@ -75,6 +74,8 @@ void CheckWindow::finishLayout()
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(m_grid);
     layout->addLayout(buttons);
+    // Now that the rows belong to the window, its results can offer it.
+    keepWorking();
 }
 
 void CheckWindow::showUifLevy(const UifLevyResult &result)
