@@ -2,11 +2,17 @@
 
 #include "DateEdit.h"
 #include "FrameClosing.h"
+#include "OutputField.h"
+#include "WorkingPanel.h"
+#include "WorkingText.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShowEvent>
+
+#include <utility>
 
 void CalculatorWindow::closeWindow()
 {
@@ -83,4 +89,75 @@ void CalculatorWindow::focusFirstField()
             return;
         }
     }
+}
+
+void CalculatorWindow::keepWorking()
+{
+    if (m_showWorking)
+        return;
+    const QString key = showWorkingKey().toString(QKeySequence::NativeText);
+    m_showWorking = new QAction(QStringLiteral("Show working"), this);
+    m_showWorking->setObjectName(QStringLiteral("actionShowWorking"));
+    m_showWorking->setShortcut(showWorkingKey());
+    // The key works anywhere in this window, never in another calculator's.
+    m_showWorking->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_showWorking->setShortcutVisibleInContextMenu(true);
+    m_showWorking->setStatusTip(QStringLiteral("Show working: the steps behind these figures (%1)").arg(key));
+    addAction(m_showWorking);
+    connect(m_showWorking, &QAction::triggered, this, &CalculatorWindow::showWorking);
+    // Pointing at a result tells how to see where it came from.
+    for (OutputField *result : findChildren<OutputField *>())
+        offerWorkingIn(result);
+}
+
+void CalculatorWindow::offerWorkingIn(QWidget *result)
+{
+    result->setProperty(showsWorkingInMenu, true);
+    if (result->statusTip().isEmpty()) {
+        result->setStatusTip(QStringLiteral("Right-click for Show working, or press %1")
+                                 .arg(showWorkingKey().toString(QKeySequence::NativeText)));
+    }
+}
+
+QAction *showWorkingActionFor(const QWidget *field)
+{
+    // Every result field offers it; an entry field only when it shows a result.
+    if (!qobject_cast<const OutputField *>(field) && !field->property(CalculatorWindow::showsWorkingInMenu).toBool())
+        return nullptr;
+    for (QWidget *around = field->parentWidget(); around; around = around->parentWidget()) {
+        if (auto *calculator = qobject_cast<CalculatorWindow *>(around))
+            return calculator->showWorkingAction();
+    }
+    return nullptr;
+}
+
+void CalculatorWindow::showWorking()
+{
+    if (!m_showWorking)
+        return;
+    if (!m_workingPanel) {
+        m_workingPanel = new WorkingPanel(
+            [this](bool showAll) {
+                if (m_working.steps().empty()) {
+                    return m_calculated ? QStringLiteral("The last Calculate worked nothing out; its message says why.")
+                                        : QStringLiteral("Nothing has been worked out yet: press Calculate.");
+                }
+                return working::workingText(m_working, showAll, working::Language::English);
+            },
+            this);
+    }
+    m_workingPanel->showBeside();
+}
+
+WorkingPanel *CalculatorWindow::workingPanel() const
+{
+    return m_workingPanel;
+}
+
+void CalculatorWindow::workingRecorded()
+{
+    std::swap(m_working, m_recording);
+    m_calculated = true;
+    if (m_workingPanel && m_workingPanel->isVisible())
+        m_workingPanel->refresh();
 }

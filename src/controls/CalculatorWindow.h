@@ -1,8 +1,13 @@
 #pragma once
 
+#include "Working.h"
+
+#include <QPointer>
 #include <QWidget>
 
+class QAction;
 class QPushButton;
+class WorkingPanel;
 
 // Base of the calculator windows shown inside the main window: it closes the
 // frame it sits in, and lets Enter anywhere in the window press the default
@@ -23,11 +28,39 @@ public:
     // The keyword of this window's page in the help.
     virtual QString helpKeyword() const { return objectName(); }
 
+    // The property that marks a field whose menu offers "Show working".
+    static constexpr const char *showsWorkingInMenu = "showsWorkingInMenu";
+
     // Judges every date still being typed in the window, as leaving the
     // field would. False when one was refused (its message has been shown).
     bool commitPendingEntries();
 
+    // "Show working": the panel beside the window with the steps of the
+    // last Calculate. Null until the window keeps a working.
+    QAction *showWorkingAction() const { return m_showWorking; }
+    void showWorking();
+    // The panel, once "Show working" has opened it.
+    WorkingPanel *workingPanel() const;
+    const working::Working &lastWorking() const { return m_working; }
+
 protected:
+    // The working a Calculate hands its calculation, empty.
+    working::Working *freshWorking()
+    {
+        m_recording.clear();
+        return &m_recording;
+    }
+    // Offers "Show working" (the result fields' menu, its key). Call once
+    // the result fields are built.
+    void keepWorking();
+    // A result shown in an entry field (the car comparison's) offers "Show
+    // working" in its menu as a result field does.
+    void offerWorkingIn(QWidget *result);
+    // After a Calculate whose results the window shows: its working becomes
+    // the one shown and printed, and an open panel shows it. A refused
+    // Calculate leaves the results, and so the working, as they were.
+    void workingRecorded();
+
     void setDefaultButton(QPushButton *button);
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -38,4 +71,14 @@ private:
 
     QPushButton *m_defaultButton = nullptr;
     bool m_shownBefore = false;
+
+    working::Working m_working;
+    working::Working m_recording;
+    bool m_calculated = false;
+    QAction *m_showWorking = nullptr;
+    QPointer<WorkingPanel> m_workingPanel;
 };
+
+// The "Show working" of the calculator window around a result field whose
+// menu offers it; null for any other field.
+QAction *showWorkingActionFor(const QWidget *field);

@@ -1,8 +1,10 @@
 #include "NumberEdit.h"
 
 #include "FieldWidth.h"
-#include "ShownFigure.h"
 #include "PastedNumber.h"
+#include "ShownFigure.h"
+
+#include "CalculatorWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -255,6 +257,10 @@ void NumberEdit::contextMenuEvent(QContextMenuEvent *event)
     if (auto *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
         paste->disconnect(this);
         connect(paste, &QAction::triggered, this, [this] { pasteNumber(QApplication::clipboard()->text()); });
+    }
+    if (QAction *showWorking = showWorkingActionFor(this)) {
+        menu->addSeparator();
+        menu->addAction(showWorking);
     }
     menu->popup(event->globalPos());
 }

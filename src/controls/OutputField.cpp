@@ -1,8 +1,12 @@
 #include "OutputField.h"
 
+#include "CalculatorWindow.h"
 #include "ShownFigure.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 
 OutputField::OutputField(int decimals, QWidget *parent)
     : QLineEdit(parent)
@@ -38,8 +42,16 @@ void OutputField::keyPressEvent(QKeyEvent *event)
 
 void OutputField::contextMenuEvent(QContextMenuEvent *event)
 {
-    // Offers "Copy" for the whole result when nothing is selected.
+    // Offers "Copy" for the whole result when nothing is selected, and the
+    // window's "Show working" with its key.
     if (!hasSelectedText())
         selectAll();
-    QLineEdit::contextMenuEvent(event);
+    QMenu *menu = createStandardContextMenu();
+    menu->setObjectName(QStringLiteral("resultMenu"));
+    if (QAction *showWorking = showWorkingActionFor(this)) {
+        menu->addSeparator();
+        menu->addAction(showWorking);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }

@@ -8,7 +8,7 @@
 #include <QDir>
 
 bool printOut(const AppServices &services, ReportControl *report, const PrintRecord &record,
-    const QString &reportFileName, const QString &previewTitle)
+    const QString &reportFileName, const QString &previewTitle, const QString &addedPage)
 {
     const QString storePath = services.module->PrintDbPath;
     PrintDataStore store(storePath);
@@ -31,6 +31,8 @@ bool printOut(const AppServices &services, ReportControl *report, const PrintRec
     // The page shows the record this print wrote, whatever another copy of
     // the program writes next.
     report->setRecord(stored);
+    if (!addedPage.isEmpty())
+        report->setAddedPage(addedPage);
     report->setCalculatorTitle(previewTitle);
     if (services.module->PrintDestination == 0) {
         report->setWindowTitle(previewTitle);

@@ -15,5 +15,7 @@ class ReportControl;
 //
 // When the record cannot be written a message names the store and the
 // reason and no report is started. False when nothing was printed or shown.
+// addedPage: a page after the report (the print panel's working page), as
+// HTML; empty for none. It is printed, never stored.
 bool printOut(const AppServices &services, ReportControl *report, const PrintRecord &record,
-    const QString &reportFileName, const QString &previewTitle);
+    const QString &reportFileName, const QString &previewTitle, const QString &addedPage = QString());

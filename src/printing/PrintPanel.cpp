@@ -4,8 +4,10 @@
 #include "CharacterLimitValidator.h"
 #include "Module1.h"
 #include "Named.h"
+#include "WorkingPage.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -51,6 +53,10 @@ PrintPanel::PrintPanel(const QString &name, const Options &options, QWidget *win
     // Counted in characters as a reader sees them, never cutting one in two.
     m_name->setValidator(new CharacterLimitValidator(kMostNameCharacters, m_name));
     layout->addWidget(m_name);
+    m_addWorking = named(new QCheckBox(QStringLiteral("Add the working")), QStringLiteral("chkAddWorking"));
+    m_addWorking->setToolTip(QStringLiteral("Print a second page: how these figures were worked out"));
+    m_addWorking->hide();
+    layout->addWidget(m_addWorking);
 
     m_toPrinter = namedButton(QStringLiteral("P&rint directly to printer"), QStringLiteral("cmdPD"));
     m_toPreview = namedButton(QStringLiteral("&View/Export report"), QStringLiteral("cmdVR"));
@@ -72,6 +78,22 @@ void PrintPanel::setPrintRoutine(Module1 *module, std::function<void()> routine)
 {
     m_module = module;
     m_routine = std::move(routine);
+}
+
+void PrintPanel::setWorking(const working::Working *working)
+{
+    m_working = working;
+    m_addWorking->setVisible(working != nullptr);
+}
+
+QString PrintPanel::workingPage() const
+{
+    if (!m_working || !m_addWorking->isChecked())
+        return QString();
+    // The page speaks the report's language: read the options as the
+    // dispatch does, so it is right during the print routine and before.
+    const qint16 language = m_options.languages && m_afrikaans->isChecked() ? 1 : 0;
+    return workingPageHtml(*m_working, language);
 }
 
 QString PrintPanel::employeeName() const

@@ -8,7 +8,12 @@
 
 #include <functional>
 
+namespace working {
+class Working;
+}
+
 class Module1;
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -16,7 +21,8 @@ class QRadioButton;
 // The print panel of a calculator window: a frame hidden when the
 // window opens and drawn in front of the window's other controls by the
 // window's "&Print" button. It holds the language options (on the four
-// checks), the name box, "P&rint directly to printer", "&View/Export report"
+// checks), the name box, "Add the working" (when the window keeps one),
+// "P&rint directly to printer", "&View/Export report"
 // and "&Cancel". The window gives it its name ("fraPrint" on the checks,
 // "Frame1" elsewhere) and its print routine; the panel runs the print
 // dispatch: PrintDestination, hourglass, PrintLanguage, the routine, the
@@ -59,6 +65,12 @@ public:
 
     QLineEdit *nameBox() const { return m_name; }
 
+    // The working of the window's last Calculate, which "Add the working"
+    // prints on a page after the report. Without one the box is not shown.
+    void setWorking(const working::Working *working);
+    // The page to add to the print-out now: empty unless the box is ticked.
+    QString workingPage() const;
+
 signals:
     void employeeNameChanged(const QString &name);
 
@@ -78,6 +90,8 @@ private:
     QRadioButton *m_english = nullptr;
     QRadioButton *m_afrikaans = nullptr;
     QLineEdit *m_name;
+    QCheckBox *m_addWorking;
+    const working::Working *m_working = nullptr;
     QPushButton *m_toPrinter;
     QPushButton *m_toPreview;
     QPushButton *m_cancel;

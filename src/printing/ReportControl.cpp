@@ -46,6 +46,7 @@ void ReportControl::setAction(int action)
 
 bool ReportControl::PrintReport()
 {
+    const std::optional<QString> addedPage = std::exchange(m_addedPage, std::nullopt);
     ReportTemplate layout;
     QString reason;
     if (!layout.load(m_reportFileName, &reason)) {
@@ -73,6 +74,8 @@ bool ReportControl::PrintReport()
                 .arg(shown(m_reportFileName), reason));
         return false;
     }
+    if (addedPage)
+        report.addPage(*addedPage);
 
     if (m_destination != ToPrinter)
         return showPreview(report, m_windowTitle);

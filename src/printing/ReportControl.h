@@ -53,6 +53,9 @@ public:
     // the table again, where another copy of the program may by then have
     // put its own. Used once; a run without it reads the store.
     void setRecord(const PrintRecord &record) { m_record = record; }
+    // A page the next run adds after the report (the working behind its
+    // figures, as HTML). Used once, like the record.
+    void setAddedPage(const QString &html) { m_addedPage = html; }
 
     int Action() const { return m_action; }
     // Action 1 runs the report.
@@ -83,6 +86,7 @@ private:
     int m_destination = ToWindow;
     int m_action = 0;
     std::optional<PrintRecord> m_record;
+    std::optional<QString> m_addedPage;
     std::function<bool()> m_printerAvailable;
     PrintPreviewWindow::FileNameChooser m_chooseFileName;
     PrintPreviewWindow::PrintConfirmer m_confirmPrint;

@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QUrl>
@@ -28,6 +29,24 @@ class SealedTextDocument : public QTextDocument
 protected:
     QVariant loadResource(int, const QUrl &) override { return QVariant(); }
 };
+
+// An added page starts on a new sheet, whatever the report's last block
+// says. The break sits on an empty, tiny block of its own: inserted HTML
+// would replace the format of the block it lands in, and the layout lets the
+// first block after a break reach back onto the page before, where a PDF
+// reader would still find its text under the clip.
+void appendPage(QTextDocument &document, const QString &html)
+{
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::End);
+    QTextBlockFormat newSheet;
+    newSheet.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCharFormat tiny;
+    tiny.setFontPointSize(1);
+    cursor.insertBlock(newSheet, tiny);
+    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    cursor.insertHtml(html);
+}
 
 } // namespace
 
@@ -60,6 +79,8 @@ std::unique_ptr<QTextDocument> ReportDocument::layoutFor(QPaintDevice *device, q
     document->setDefaultFont(reportFont());
     document->setDocumentMargin(0);
     document->setHtml(m_html);
+    for (const QString &page : m_addedPages)
+        appendPage(*document, page);
     document->setTextWidth(pageWidth);
     return document;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QPaintDevice;
 class QTextDocument;
@@ -29,6 +30,10 @@ public:
     QString subject() const { return m_subject; }
     QString html() const { return m_html; }
 
+    // Adds a page of its own after the report (the working behind its
+    // figures), as HTML that is already escaped.
+    void addPage(const QString &html) { m_addedPages.push_back(html); }
+
     // The page as a text document laid out for device, pageWidth wide (in
     // the device's pixels); DejaVu Sans unless the report says otherwise.
     std::unique_ptr<QTextDocument> layoutFor(QPaintDevice *device, qreal pageWidth) const;
@@ -38,4 +43,5 @@ private:
     QString m_footer;
     QString m_subject;
     QString m_html;
+    std::vector<QString> m_addedPages;
 };

@@ -23,7 +23,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-
 namespace {
 
 constexpr int kRecord = 3;
@@ -145,6 +144,10 @@ void frmCarComparison::buildLayout()
     layout->addLayout(buttons.row);
 
     Frame1 = englishPrintPanel(QStringLiteral("Text2"), this);
+    keepWorking();
+    for (int result : {2, 4, 5, 6, 7, 19})
+        offerWorkingIn(silgEdit[result]);
+    Frame1->setWorking(&lastWorking());
 }
 
 void frmCarComparison::connectFields()
@@ -215,8 +218,9 @@ void frmCarComparison::activated()
 
 void frmCarComparison::Calculate()
 {
-    if (!calculateCarComparison(*m_services.module, m_results))
+    if (!calculateCarComparison(*m_services.module, m_results, freshWorking()))
         return;
+    workingRecorded();
     showRounded(silgEdit[2], m_results.PresentTax);
     showRounded(silgEdit[4], m_results.CarTaxable1);
     showRounded(silgEdit[5], m_results.CarTaxable2);
@@ -242,7 +246,7 @@ void frmCarComparison::CarComparisonPrint()
     Calculate();
     printOut(m_services, m_services.rptMainPrint,
         carcomparisonprint::record(*m_services.module, m_results, Frame1->employeeName()),
-        carcomparisonprint::ReportFile, carcomparisonprint::PreviewTitle);
+        carcomparisonprint::ReportFile, carcomparisonprint::PreviewTitle, Frame1->workingPage());
 }
 
 bool frmCarComparison::event(QEvent *event)

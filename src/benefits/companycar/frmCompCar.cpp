@@ -37,6 +37,8 @@ frmCompCar::frmCompCar(const AppServices &services, QWidget *parent)
     // Opening shows the shared values and the amounts worked out from them.
     showValues();
     connectFields();
+    keepWorking();
+    Frame1->setWorking(&lastWorking());
     FBCCCALC();
     showAmounts();
 }
@@ -122,7 +124,8 @@ void frmCompCar::connectFields()
 
 void frmCompCar::FBCCCALC()
 {
-    companycar::FBCCCALC(*m_services.module);
+    companycar::FBCCCALC(*m_services.module, freshWorking());
+    workingRecorded();
 }
 
 void frmCompCar::showAmounts()
@@ -138,7 +141,7 @@ void frmCompCar::CompCarPrint()
     FBCCCALC();
     showAmounts();
     printOut(m_services, m_services.rptMainPrint, compcarprint::record(*m_services.module, Frame1->employeeName()),
-        compcarprint::ReportFile, compcarprint::PreviewTitle);
+        compcarprint::ReportFile, compcarprint::PreviewTitle, Frame1->workingPage());
 }
 
 void frmCompCar::followFocus(QWidget *now)

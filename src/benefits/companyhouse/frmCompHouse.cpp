@@ -37,6 +37,8 @@ frmCompHouse::frmCompHouse(const AppServices &services, QWidget *parent)
     // Opening shows the shared values and the amount worked out from them.
     showValues();
     connectFields();
+    keepWorking();
+    Frame1->setWorking(&lastWorking());
     RACCCALC();
     showAmount();
 }
@@ -116,7 +118,8 @@ void frmCompHouse::connectFields()
 
 void frmCompHouse::RACCCALC()
 {
-    companyhouse::RACCCALC(*m_services.module);
+    companyhouse::RACCCALC(*m_services.module, freshWorking());
+    workingRecorded();
 }
 
 void frmCompHouse::showAmount()
@@ -131,7 +134,7 @@ void frmCompHouse::CompHousePrint()
     RACCCALC();
     showAmount();
     printOut(m_services, rptCompHousePrint, comphouseprint::record(*m_services.module, Frame1->employeeName()),
-        comphouseprint::ReportFile, comphouseprint::PreviewTitle);
+        comphouseprint::ReportFile, comphouseprint::PreviewTitle, Frame1->workingPage());
 }
 
 void frmCompHouse::refusePeriod()

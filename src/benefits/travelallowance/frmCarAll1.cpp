@@ -185,6 +185,8 @@ void frmCarAll1::buildLayout()
     layout->addLayout(buttons.row);
 
     Frame1 = englishPrintPanel(QStringLiteral("Text3"), this);
+    keepWorking();
+    Frame1->setWorking(&lastWorking());
 }
 
 void frmCarAll1::showRecord()
@@ -322,12 +324,14 @@ void frmCarAll1::setUpResults()
 
 void frmCarAll1::Calculate()
 {
-    const TravelAllowanceOutcome outcome = calculateTravelAllowance(*m_services.module, StartDate, EndDate);
+    const TravelAllowanceOutcome outcome
+        = calculateTravelAllowance(*m_services.module, StartDate, EndDate, freshWorking());
     silgEdit[12]->setValue(outcome.Days);
     if (outcome.deemed)
         deemedPanel->showResults(*outcome.deemed);
     if (outcome.actual)
         actualPanel->showResults(*outcome.actual);
+    workingRecorded();
 }
 
 void frmCarAll1::PrintCarAll1()
@@ -340,7 +344,7 @@ void frmCarAll1::PrintCarAll1()
     state.maintenanceIncluded = Check2->isChecked();
     const Module1 &module = *m_services.module;
     printOut(m_services, m_services.rptMainPrint, travelallowanceprint::record(module, state),
-        travelallowanceprint::reportFile(module), travelallowanceprint::PreviewTitle);
+        travelallowanceprint::reportFile(module), travelallowanceprint::PreviewTitle, Frame1->workingPage());
 }
 
 bool frmCarAll1::eventFilter(QObject *watched, QEvent *event)

@@ -35,6 +35,8 @@ frmAnnual::frmAnnual(const AppServices &services, QWidget *parent)
     setWindowTitle(QStringLiteral("Annual"));
     buildFields();
     connectFields();
+    keepWorking();
+    fraPrint->setWorking(&lastWorking());
     // Opening shows the defaults and the results of a first Calculate.
     showValues();
     Calculate();
@@ -148,17 +150,18 @@ void frmAnnual::showValues()
 
 void frmAnnual::Calculate()
 {
-    calculateAnnualCheck(m_values, *m_services.module);
+    calculateAnnualCheck(m_values, *m_services.module, freshWorking());
     numAns[0]->setValue(m_values.SiteAmount);
     numAns[1]->setValue(m_values.PayeAmount);
     numAns[2]->setValue(m_values.TotalTax);
+    workingRecorded();
 }
 
 void frmAnnual::AnnualPrint()
 {
     printOut(m_services, m_services.rptMainPrint,
         annualprint::record(m_values, EmployeeName, fraPrint->printLanguage()), annualprint::ReportFile,
-        annualprint::PreviewTitle);
+        annualprint::PreviewTitle, fraPrint->workingPage());
 }
 
 void frmAnnual::refuseStartDate()

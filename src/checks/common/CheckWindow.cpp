@@ -52,12 +52,14 @@ CheckWindow::CheckWindow(const AppServices &services, QWidget *parent)
     connect(cmdPrint, &QPushButton::clicked, fraPrint, &PrintPanel::showInFront);
     connect(fraPrint, &PrintPanel::employeeNameChanged, this, [this](const QString &name) { EmployeeName = name; });
     fraPrint->setPrintRoutine(m_services.module, [this] { PrintCheck(); });
+    fraPrint->setWorking(&lastWorking());
 }
 
 void CheckWindow::PrintCheck()
 {
     const PrintJob job = printJob(fraPrint->printLanguage());
-    printOut(m_services, m_services.rptMainPrint, job.record, job.reportFile, job.previewTitle);
+    printOut(
+        m_services, m_services.rptMainPrint, job.record, job.reportFile, job.previewTitle, fraPrint->workingPage());
 }
 
 void CheckWindow::finishLayout()
@@ -72,6 +74,8 @@ void CheckWindow::finishLayout()
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(m_grid);
     layout->addLayout(buttons);
+    // Now that the rows belong to the window, its results can offer it.
+    keepWorking();
 }
 
 void CheckWindow::showUifLevy(const UifLevyResult &result)

@@ -69,9 +69,10 @@ void frmDaily::showValues()
 
 void frmDaily::Calculate()
 {
-    calculateDailyCheck(m_values, settings(), *services().module);
+    calculateDailyCheck(m_values, settings(), *services().module, freshWorking());
     sidbEdit2->setValue(m_values.TaxDeduction);
     showUifLevy(m_values.UifLevy);
+    workingRecorded();
 }
 
 CheckWindow::PrintJob frmDaily::printJob(qint16 language) const

@@ -99,7 +99,7 @@ void frmMonthly::showValues()
 void frmMonthly::Calculate()
 {
     MessageService &messages = *services().messages;
-    switch (calculateMonthlyCheck(m_values, settings(), *services().module)) {
+    switch (calculateMonthlyCheck(m_values, settings(), *services().module, freshWorking())) {
     case MonthlyRefusal::DifferentMonths:
         messages.report(MessageIcon::Error, datemessages::title(), datemessages::notSameMonth(), dtMEndDate);
         return;
@@ -115,6 +115,7 @@ void frmMonthly::Calculate()
     numMTAAns->setValue(wholeRandTaxableTravel(m_values.TaxableTravelAllowance));
     numMAns->setValue(m_values.TaxDeduction);
     showUifLevy(m_values.UifLevy);
+    workingRecorded();
 }
 
 void frmMonthly::refuseStartDate()

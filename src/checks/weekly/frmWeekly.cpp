@@ -91,7 +91,7 @@ void frmWeekly::showValues()
 void frmWeekly::Calculate()
 {
     MessageService &messages = *services().messages;
-    switch (calculateWeeklyCheck(m_values, settings(), *services().module)) {
+    switch (calculateWeeklyCheck(m_values, settings(), *services().module, freshWorking())) {
     case WeeklyRefusal::ThisWeekLonger:
         messages.report(
             MessageIcon::Error, weeklymessages::title(), weeklymessages::thisWeekLonger(), calculateButton());
@@ -105,6 +105,7 @@ void frmWeekly::Calculate()
     }
     sidbEdit1->setValue(m_values.TaxDeduction);
     showUifLevy(m_values.UifLevy);
+    workingRecorded();
 }
 
 CheckWindow::PrintJob frmWeekly::printJob(qint16 language) const

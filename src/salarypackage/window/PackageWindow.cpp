@@ -71,6 +71,8 @@ PackageWindow::PackageWindow(const AppServices &services, const PackageForm &for
 
     Frame4 = new RAExplanationPanel(this);
     connectButtons();
+    keepWorking();
+    Frame1->setWorking(&lastWorking());
 }
 
 void PackageWindow::connectButtons()
@@ -87,10 +89,13 @@ void PackageWindow::Calculate()
     BusyCursor busy;
     clearResults();
     const PackageCalculation calculation = m_form.isNetToGross()
-        ? calculateNetToGross(m_values, *m_services.module, m_search)
-        : calculateGrossToNet(m_values, *m_services.module);
+        ? calculateNetToGross(m_values, *m_services.module, m_search, freshWorking())
+        : calculateGrossToNet(m_values, *m_services.module, freshWorking());
     if (calculation.MedicalDeductionCleared)
         m_c.numMedDeduct->setValue(0);
+    // The fields were cleared for this Calculate, so its working stands
+    // for them even when it failed.
+    workingRecorded();
     tellOutcome(calculation.Outcome);
     if (m_values.CalcFailed)
         return;
@@ -234,5 +239,5 @@ salpackprint::SalPackFieldValues PackageWindow::fieldValues() const
 void PackageWindow::SalPackPrint()
 {
     printOut(m_services, m_services.rptMainPrint, salpackprint::record(fieldValues(), m_form.print),
-        m_form.print.ReportFile, m_form.print.PreviewTitle);
+        m_form.print.ReportFile, m_form.print.PreviewTitle, Frame1->workingPage());
 }

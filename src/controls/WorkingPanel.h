@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QPlainTextEdit;
+class QPushButton;
+
+// The "Show working" panel: a small tool window beside a calculator window
+// with the steps of its last Calculate as text, read-only but selectable and
+// copyable. "Show all steps" brings back the steps that add nothing, which
+// are folded away at first. Not modal: the user goes on typing in the
+// calculator, and the window refreshes the panel after each Calculate.
+class WorkingPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    // The working as text; showAll: with the folded steps.
+    using TextSource = std::function<QString(bool showAll)>;
+
+    WorkingPanel(TextSource source, QWidget *calculator);
+
+    // The text again from the source, as the window's last Calculate left it.
+    void refresh();
+    // Shows the panel beside the calculator's frame, on the screen, and
+    // refreshes it.
+    void showBeside();
+    // Puts the whole working on the clipboard.
+    void copyAll();
+
+    QString text() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void placeBeside();
+
+    TextSource m_source;
+    QWidget *m_calculator;
+    QPlainTextEdit *m_text;
+    QCheckBox *m_showAll;
+    QPushButton *m_copy;
+    QPushButton *m_close;
+};
+
+// The key that opens the panel, named in the result fields' menu and in the
+// status tips. Free in every window and in the main window's menus.
+inline QKeySequence showWorkingKey()
+{
+    return QKeySequence(Qt::Key_F7);
+}

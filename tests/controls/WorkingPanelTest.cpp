@@ -1,0 +1,185 @@
+#include "WorkingPanel.h"
+#include "CalculatorWindow.h"
+#include "Named.h"
+#include "NumberEdit.h"
+#include "OutputField.h"
+#include "WidgetDriver.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A calculator of the smallest kind: one input, one result, a Calculate that
+// records its working by hand, and refuses a negative input as a real one
+// refuses a bad date.
+class DoublingWindow : public CalculatorWindow
+{
+public:
+    DoublingWindow()
+    {
+        setWindowTitle(QStringLiteral("Doubling"));
+        input = named(new DecimalEdit(7, 2, -1000, 9999999.99), QStringLiteral("input"));
+        result = named(new OutputField(2), QStringLiteral("result"));
+        auto *calculate = namedButton(QStringLiteral("&Calculate"), QStringLiteral("cmdCalculate"));
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(input);
+        layout->addWidget(result);
+        layout->addWidget(calculate);
+        setDefaultButton(calculate);
+        connect(calculate, &QPushButton::clicked, this, &DoublingWindow::Calculate);
+        keepWorking();
+        Calculate();
+    }
+
+    void Calculate()
+    {
+        const double amount = input->value();
+        if (amount < 0)
+            return;
+        working::Working *steps = freshWorking();
+        working::Step unused;
+        unused.valueName = "Discount";
+        unused.sentence = QStringLiteral("No discount.");
+        unused.addsNothing = true;
+        steps->add(unused);
+        working::Step doubled;
+        doubled.valueName = "Doubled";
+        doubled.amount = amount * 2;
+        doubled.sentence = QStringLiteral("The amount twice over.");
+        doubled.uses = {{QStringLiteral("Amount"), amount, working::Source::Input, QString()}};
+        steps->add(doubled);
+        result->setValue(doubled.amount);
+        workingRecorded();
+    }
+
+    NumberEdit *input;
+    OutputField *result;
+};
+
+class WorkingPanelTest : public ::testing::Test
+{
+protected:
+    WorkingPanelTest()
+    {
+        // Room on the screen to the right of the window.
+        window.move(20, 20);
+        window.resize(200, 150);
+        showActive(&window);
+    }
+    void TearDown() override
+    {
+        while (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+    }
+
+    // The result field's own menu, as a right-click opens it.
+    QMenu *resultMenu()
+    {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), window.result->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(window.result, &click);
+        return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    }
+
+    void calculateWith(const char *amount)
+    {
+        typeInto(window.input, QString::fromLatin1(amount));
+        control<QPushButton>(&window, QStringLiteral("cmdCalculate"))->click();
+    }
+
+    QString panelText() const { return window.workingPanel() ? window.workingPanel()->text() : QString(); }
+
+    DoublingWindow window;
+};
+
+TEST_F(WorkingPanelTest, TheResultsMenuOffersShowWorkingWithItsKey)
+{
+    QMenu *menu = resultMenu();
+    ASSERT_TRUE(menu);
+    QAction *show = nullptr;
+    for (QAction *action : menu->actions()) {
+        if (action->text() == QLatin1String("Show working"))
+            show = action;
+    }
+    ASSERT_TRUE(show);
+    // The menu names the key beside the item, and the tips name it too.
+    EXPECT_EQ(show->shortcut(), QKeySequence(Qt::Key_F7));
+    EXPECT_TRUE(show->isShortcutVisibleInContextMenu());
+    EXPECT_TRUE(show->statusTip().contains(QLatin1String("F7"))) << show->statusTip().toStdString();
+    EXPECT_TRUE(window.result->statusTip().contains(QLatin1String("F7")));
+    // An input field's menu has no such item.
+    EXPECT_FALSE(window.input->property(CalculatorWindow::showsWorkingInMenu).toBool());
+
+    show->trigger();
+    menu->close();
+    ASSERT_TRUE(window.workingPanel());
+    EXPECT_TRUE(window.workingPanel()->isVisible());
+}
+
+TEST_F(WorkingPanelTest, TheKeyOpensAPanelBesideTheWindowThatCopiesItsText)
+{
+    QTest::keyClick(window.input, Qt::Key_F7);
+    WorkingPanel *panel = window.workingPanel();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(panel->isWindow());
+    EXPECT_FALSE(panel->isModal());
+    EXPECT_EQ(panel->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    // Beside the window, never over it.
+    EXPECT_FALSE(panel->frameGeometry().intersects(window.frameGeometry()))
+        << panel->frameGeometry().x() << "," << panel->frameGeometry().width() << " " << window.frameGeometry().x()
+        << "," << window.frameGeometry().width() << " screen " << window.screen()->availableGeometry().width();
+
+    auto *text = control<QPlainTextEdit>(panel, QStringLiteral("txtWorking"));
+    EXPECT_TRUE(text->isReadOnly());
+    EXPECT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByMouse);
+    EXPECT_TRUE(panelText().contains(QLatin1String("Doubled = 0.00")));
+
+    QApplication::clipboard()->clear();
+    control<QPushButton>(panel, QStringLiteral("cmdCopyWorking"))->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), panelText());
+
+    // Copy with nothing selected takes the whole working; a selection, itself.
+    QApplication::clipboard()->clear();
+    QTest::keySequence(text, QKeySequence::Copy);
+    EXPECT_EQ(QApplication::clipboard()->text(), panelText());
+    QTextCursor first = text->textCursor();
+    first.setPosition(0);
+    first.setPosition(2, QTextCursor::KeepAnchor);
+    text->setTextCursor(first);
+    QTest::keySequence(text, QKeySequence::Copy);
+    EXPECT_EQ(QApplication::clipboard()->text(), panelText().left(2));
+
+    QTest::keyClick(text, Qt::Key_Escape);
+    EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(WorkingPanelTest, FollowsTheNextCalculateAndFoldsWhatAddsNothing)
+{
+    window.showWorking();
+    EXPECT_FALSE(panelText().contains(QLatin1String("Discount")));
+    auto *all = control<QCheckBox>(window.workingPanel(), QStringLiteral("chkShowAllSteps"));
+    EXPECT_EQ(all->text(), "Show all steps");
+    all->setChecked(true);
+    EXPECT_TRUE(panelText().contains(QLatin1String("Discount")));
+
+    calculateWith("1234.5");
+    EXPECT_TRUE(panelText().contains(QLatin1String("Doubled = 2 469.00"))) << panelText().toStdString();
+    EXPECT_TRUE(panelText().contains(QLatin1String("Discount")));
+
+    // A refused Calculate leaves the results, and so the working, as they were.
+    calculateWith("-5");
+    EXPECT_EQ(window.result->text(), "2 469.00");
+    EXPECT_TRUE(panelText().contains(QLatin1String("Doubled = 2 469.00")));
+    EXPECT_EQ(window.lastWorking().steps().size(), 2u);
+}
+
+} // namespace
