@@ -95,7 +95,7 @@ TEST(BatchWorking, JsonLinesCarryVersionInputsResultsErrorAndSteps)
     const QJsonArray steps = first.value("steps").toArray();
     ASSERT_FALSE(steps.isEmpty());
     EXPECT_EQ(steps.last().toObject().value("name").toString(), "SkillsLevy");
-    EXPECT_EQ(lines[1].value("error").toString().toStdString(), "Salary: \"abc\" is not a number");
+    EXPECT_EQ(lines[1].value("error").toString().toStdString(), "line 3, Salary: \"abc\" is not a number");
     EXPECT_TRUE(lines[1].value("results").toObject().value("TaxDeduction").isNull());
     EXPECT_TRUE(lines[1].value("steps").toArray().isEmpty());
     // Without a detail level: no steps at all.

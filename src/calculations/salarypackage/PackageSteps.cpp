@@ -451,9 +451,9 @@ void recordOnceOff(Working &w, const PackageValues &v, const PackageResultFields
 void recordNetToGrossResults(Working &w, const PackageValues &v, const PackageResultFields &f)
 {
     StepBuilder("GrossSalary", f.numGrossSal)
-        .op(Operation::Sum)
+        .op(Operation::SumOfShown)
         .says(QStringLiteral("The gross salary: the net required plus the employee's deductions and the other "
-                             "expenses."))
+                             "expenses, each as its field shows it."))
         .uses(input(QStringLiteral("NetSalaryRequired"), v.NetSalaryRequired))
         .uses(earlier("PensionDeduction", f.numPenDeduct))
         .uses(earlier("MedDeduct", v.MedicalDeduction))
@@ -463,8 +463,9 @@ void recordNetToGrossResults(Working &w, const PackageValues &v, const PackageRe
         .uses(earlier("ProvidentDeduction", f.numProvFund))
         .into(w);
     StepBuilder("TotalCostToCompany", f.numTotCostComp)
-        .op(Operation::Sum)
-        .says(QStringLiteral("The total cost to company: the gross salary and the employer's contributions and costs."))
+        .op(Operation::SumOfShown)
+        .says(QStringLiteral("The total cost to company: the gross salary and the employer's contributions and costs, "
+                             "each as its field shows it."))
         .uses(earlier("GrossSalary", f.numGrossSal))
         .uses(input(QStringLiteral("EmployerMedicalAid"), v.EmployerMedicalAid))
         .uses(earlier("EmployerPension", f.numCCPenDeduct))
@@ -479,9 +480,9 @@ void recordNetToGrossResults(Working &w, const PackageValues &v, const PackageRe
 void recordGrossToNetResults(Working &w, const PackageValues &v, const PackageResultFields &f)
 {
     StepBuilder("TakeHomePay", f.numGrossSal)
-        .op(Operation::Sum)
+        .op(Operation::SumOfShown)
         .says(QStringLiteral("Take-home pay: the package less both medical aid contributions, the other taxable "
-                             "benefits and the employee's deductions."))
+                             "benefits and the employee's deductions, each as its field shows it."))
         .uses(input(QStringLiteral("PackageAmount"), v.PackageAmount()))
         .uses(less(input(QStringLiteral("MedicalAidContribution"), v.MedicalAidContribution)))
         .uses(less(input(QStringLiteral("OtherTaxableBenefits"), v.OtherTaxableBenefits)))
@@ -493,9 +494,9 @@ void recordGrossToNetResults(Working &w, const PackageValues &v, const PackageRe
         .uses(less(input(QStringLiteral("EmployerMedicalAid"), v.EmployerMedicalAid)))
         .into(w);
     StepBuilder("TotalCostToCompany", f.numTotCostComp)
-        .op(Operation::Sum)
+        .op(Operation::SumOfShown)
         .says(QStringLiteral("The total cost to company: the package, which holds the employer's medical aid, and the "
-                             "employer's contributions and costs."))
+                             "employer's contributions and costs, each as its field shows it."))
         .uses(input(QStringLiteral("PackageAmount"), v.PackageAmount()))
         .uses(earlier("EmployerPension", f.numCCPenDeduct))
         .uses(earlier("EmployerProvident", f.numCCProvFund))

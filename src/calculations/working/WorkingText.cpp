@@ -50,6 +50,8 @@ const char *operationName(Operation operation)
         return "";
     case Operation::Sum:
         return "sum";
+    case Operation::SumOfShown:
+        return "sumOfShown";
     case Operation::Difference:
         return "difference";
     case Operation::Product:

@@ -1,3 +1,4 @@
+#include "ShownFigure.h"
 #include "StepOrders.h"
 #include "WorkingCases.h"
 
@@ -34,6 +35,13 @@ double rework(const Step &step)
         for (std::size_t i = 1; i < u.size(); ++i)
             r = u[i].subtracted ? r - u[i].amount : r + u[i].amount;
         break;
+    case Operation::SumOfShown: {
+        auto shown = [](const Figure &f) { return figures::shownValue(f.amount, {f.decimals}); };
+        r = u.at(0).subtracted ? -shown(u[0]) : shown(u[0]);
+        for (std::size_t i = 1; i < u.size(); ++i)
+            r = u[i].subtracted ? r - shown(u[i]) : r + shown(u[i]);
+        break;
+    }
     case Operation::Difference:
         r = u.at(0).amount;
         for (std::size_t i = 1; i < u.size(); ++i)
