@@ -89,15 +89,8 @@ PackageCalculation calculateGrossToNet(PackageValues &v, Module1 &module, workin
         return c;
 
     PackageResultFields &f = c.Fields;
-    f.numPenDeduct = v.PensionDeduction;
-    f.numCCPenDeduct = v.EmployerPension;
-    f.numProvFund = v.ProvidentDeduction;
-    f.numCCProvFund = v.EmployerProvident;
+    takeDeductions(v, f);
     c.RADeductionReplaced = true;
-    f.numUIFCont = v.UIFContribution;
-    f.numCCUIFCont = v.EmployerUIFContribution;
-    f.numCCSkillLev = v.SkillsLevy;
-    f.numTaxDeduct = v.TaxDeduction;
 
     // Take-home pay: the package less both medical aid contributions, the
     // other taxable benefits and the employee's deductions.
@@ -106,10 +99,7 @@ PackageCalculation calculateGrossToNet(PackageValues &v, Module1 &module, workin
     f.numGrossSal = shown(v.PackageAmount()) - shown(v.MedicalAidContribution) - shown(v.OtherTaxableBenefits)
         - shown(f.numPenDeduct) - shown(f.numProvFund) - shown(v.MedicalDeduction) - shown(f.numUIFCont)
         - shown(f.numTaxDeduct) - shown(v.EmployerMedicalAid);
-    if (v.CompanyCarValue > 0 && v.CompanyCarCost == 0) {
-        f.OnceOffShown = true;
-        f.numOnceOff = v.CompanyCarValue;
-    }
+    takeOnceOffCost(v, f);
     // The package already holds the employer's medical aid.
     f.numTotCostComp = shown(v.PackageAmount()) + shown(f.numCCPenDeduct) + shown(f.numCCProvFund)
         + shown(f.numCCUIFCont) + shown(f.numCCSkillLev) + shown(v.CompanyCarCost);

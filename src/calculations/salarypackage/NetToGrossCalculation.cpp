@@ -125,24 +125,14 @@ PackageCalculation calculateNetToGross(
         return c;
 
     PackageResultFields &f = c.Fields;
-    f.numPenDeduct = v.PensionDeduction;
-    f.numCCPenDeduct = v.EmployerPension;
-    f.numProvFund = v.ProvidentDeduction;
-    f.numCCProvFund = v.EmployerProvident;
+    takeDeductions(v, f);
     c.RADeductionReplaced = true;
-    f.numUIFCont = v.UIFContribution;
-    f.numCCUIFCont = v.EmployerUIFContribution;
-    f.numCCSkillLev = v.SkillsLevy;
-    f.numTaxDeduct = v.TaxDeduction;
 
     // The required net plus the employee's deductions and the other expenses,
     // each as its field shows it, so the total is the sum of the parts beside it.
-    f.numGrossSal = shown(v.NetSalaryRequired) + shown(f.numPenDeduct) + shown(v.MedicalDeduction)
-        + shown(f.numUIFCont) + shown(f.numTaxDeduct) + shown(v.OtherExpensesTotal) + shown(f.numProvFund);
-    if (v.CompanyCarValue > 0 && v.CompanyCarCost == 0) {
-        f.OnceOffShown = true;
-        f.numOnceOff = v.CompanyCarValue;
-    }
+    f.numGrossSal = shown(v.NetSalaryRequired) + shown(f.numPenDeduct) + shown(v.MedicalDeduction) + shown(f.numUIFCont)
+        + shown(f.numTaxDeduct) + shown(v.OtherExpensesTotal) + shown(f.numProvFund);
+    takeOnceOffCost(v, f);
     f.numTotCostComp = shown(f.numGrossSal) + shown(v.EmployerMedicalAid) + shown(f.numCCPenDeduct)
         + shown(f.numCCUIFCont) + shown(f.numCCSkillLev) + shown(v.CompanyCarCost) + shown(f.numCCProvFund);
     if (working) {

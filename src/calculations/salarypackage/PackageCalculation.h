@@ -72,6 +72,11 @@ PackageCalculation calculateNetToGross(PackageValues &v, Module1 &module,
     NetToGrossSearchFunction search = searchNetToGross, working::Working *working = nullptr);
 PackageCalculation calculateGrossToNet(PackageValues &v, Module1 &module, working::Working *working = nullptr);
 
+// What both directions' "&Calculate" put into the result fields alike: the
+// deductions and contributions of the pass, and the once-off car cost.
+void takeDeductions(const PackageValues &v, PackageResultFields &f);
+void takeOnceOffCost(const PackageValues &v, PackageResultFields &f);
+
 // A field's value as its field shows it (two decimals): what the totals of
 // "&Calculate" add up, as the window reads its fields back.
 inline double shown(double fieldValue)
