@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core xvfb xauth poppler-utils sqlite3
     desktop-file-utils dpkg-dev file man-db
+    ccache qt6-charts-dev qt6-svg-dev libxlsxwriter-dev python3-openpyxl lintian
 )
 
 missing=()
