@@ -5,7 +5,7 @@ set(KR_PACKAGE_MAINTAINER "Kovrane <maintainers@kovrane.example>"
 
 set(CPACK_PACKAGE_NAME kr2004)
 set(CPACK_PACKAGE_VENDOR Kovrane)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VERSION ${KR_VERSION_TEXT})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "South African payroll-tax calculators for the 2003/04 tax year")
 # The long description, in lines short enough for package tools to show.

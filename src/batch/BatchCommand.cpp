@@ -147,6 +147,10 @@ bool parseBatchCommand(const std::vector<std::string> &arguments, BatchCommand *
             command->action = BatchCommand::Help;
             return true;
         }
+        if (argument == "--version") {
+            command->action = BatchCommand::Version;
+            return true;
+        }
         if (argument == "--columns")
             columns = true;
         else if (argument == "-q" || argument == "--quiet")
@@ -185,6 +189,7 @@ std::string batchUsageText()
            "                    [--separator comma|semicolon|tab] [--raw-text] [--provenance FILE]\n"
            "                    [--detail 0|1|2] [--format csv|jsonl]\n"
            "       kr2004-batch --columns CALCULATOR\n"
+           "       kr2004-batch --help | --version\n"
            "\n"
            "Runs a calculator over every row of a CSV file, with the same rules and\n"
            "the same results as its window, and writes the input columns, the results\n"
@@ -205,6 +210,8 @@ std::string batchUsageText()
           "            take for a formula (by default they get a leading ')\n"
           "--provenance FILE  write a JSON record of the run to FILE\n"
           "--columns   list a calculator's input and result columns\n"
+          "-h, --help  show this help\n"
+          "--version   show the program's version\n"
           "--detail N  the working behind the results: 0 none (the default); 1 one\n"
           "            more column per intermediate value, after \"error\", named by\n"
           "            its value name; 2 also a column \"working\" with the working\n"

@@ -11,10 +11,10 @@
 //                [--separator comma|semicolon|tab] [--raw-text] [--provenance FILE]
 //                [--detail 0|1|2] [--format csv|jsonl]
 //   kr2004-batch --columns CALCULATOR
-//   kr2004-batch --help
+//   kr2004-batch --help | --version
 struct BatchCommand
 {
-    enum Action { Run, Help, Columns };
+    enum Action { Run, Help, Version, Columns };
     Action action = Run;
     std::string calculator;
     std::string inputPath; // "-" reads standard input

@@ -249,6 +249,10 @@ int main(int argc, char **argv)
         std::fputs(batchUsageText().c_str(), stdout);
         return AllCalculated;
     }
+    if (command.action == BatchCommand::Version) {
+        std::printf("kr2004-batch %s\n", KR_PROGRAM_VERSION);
+        return AllCalculated;
+    }
     const std::unique_ptr<CalculatorAdapter> calculator = makeCalculator(command.calculator);
     if (command.action == BatchCommand::Columns) {
         std::fputs(batchColumnsText(*calculator).c_str(), stdout);

@@ -4,9 +4,12 @@
 #include "ShownFigure.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QRegularExpression>
 
 OutputField::OutputField(int decimals, QWidget *parent)
     : QLineEdit(parent)
@@ -32,11 +35,23 @@ void OutputField::setValue(double value)
     setText(formatGrouped(value, m_decimals));
 }
 
+void OutputField::copyFigure() const
+{
+    // A spreadsheet takes "1 164.62" for text; the blanks only group the
+    // digits for the eye.
+    QString figure = hasSelectedText() ? selectedText() : text();
+    figure.remove(QRegularExpression(QStringLiteral("\\s")));
+    if (!figure.isEmpty())
+        QApplication::clipboard()->setText(figure);
+}
+
 void OutputField::keyPressEvent(QKeyEvent *event)
 {
-    // A result is copied whole, never as an empty selection.
-    if (event->matches(QKeySequence::Copy) && !hasSelectedText())
-        selectAll();
+    if (event->matches(QKeySequence::Copy)) {
+        copyFigure();
+        event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 
@@ -48,6 +63,10 @@ void OutputField::contextMenuEvent(QContextMenuEvent *event)
         selectAll();
     QMenu *menu = createStandardContextMenu();
     menu->setObjectName(QStringLiteral("resultMenu"));
+    if (auto *copy = menu->findChild<QAction *>(QStringLiteral("edit-copy"))) {
+        copy->disconnect(this);
+        connect(copy, &QAction::triggered, this, &OutputField::copyFigure);
+    }
     if (QAction *showWorking = showWorkingActionFor(this)) {
         menu->addSeparator();
         menu->addAction(showWorking);

@@ -6,7 +6,8 @@
 // holds the full double and shows it rounded half away from zero to its
 // decimals, grouped as the print-outs group amounts ("39 961 299.60"); a
 // value too large or not finite shows as an empty field. Copying with
-// nothing selected copies the whole result as shown.
+// nothing selected copies the whole result, and a copy is a number as a
+// spreadsheet reads it: "1164.62", without the group blanks.
 class OutputField : public QLineEdit
 {
     Q_OBJECT
@@ -15,6 +16,10 @@ public:
 
     double value() const { return m_value; }
     void setValue(double value);
+
+    // Ctrl+C and the menu's Copy: the selection, or the whole result, on the
+    // clipboard without group blanks.
+    void copyFigure() const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

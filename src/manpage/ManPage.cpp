@@ -1,7 +1,11 @@
 #include "ManPage.h"
 
+#include <QList>
 #include <QRegularExpression>
 #include <QStringList>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -23,15 +27,9 @@ QString guarded(const QString &line)
     return line;
 }
 
-// "-o FILE": options in bold, what they take in italics.
-QString term(const QString &text)
+QString textLine(const QString &line)
 {
-    QStringList words;
-    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const bool option = word.startsWith(QLatin1Char('-')) || words.isEmpty();
-        words << QString::fromLatin1(option ? "\\fB%1\\fR" : "\\fI%1\\fR").arg(escaped(word));
-    }
-    return words.join(QLatin1Char(' '));
+    return guarded(escaped(line.trimmed())) + QLatin1Char('\n');
 }
 
 int indentOf(const QString &line)
@@ -42,64 +40,114 @@ int indentOf(const QString &line)
     return n;
 }
 
-// A tagged line: a term at most four blanks in, two or more blanks, then text.
-const QRegularExpression &entryLine()
+bool isOptionWord(const QString &word)
 {
-    static const QRegularExpression entry(QStringLiteral("^ {0,4}(\\S(?:.*?\\S)?)  +(\\S.*)$"));
+    return word.size() > 1 && word[0] == QLatin1Char('-') && (word[1].isLetterOrNumber() || word[1] == QLatin1Char('-'));
+}
+
+// What an option takes, written as a placeholder: FILE, N, NAME=COLUMN,
+// <file>, [N], comma|semicolon|tab, 0|1|2.
+bool isPlaceholder(const QString &word)
+{
+    static const QRegularExpression placeholder(
+        QStringLiteral("^(?:<[^>]+>|\\[[^\\]]+\\]|[A-Z][A-Z0-9_.=,:+\\-]*|[A-Za-z0-9.\\-]+(?:\\|[A-Za-z0-9.\\-]+)+)$"));
+    return placeholder.match(word).hasMatch();
+}
+
+// An argument the program takes, listed in the help: CALCULATOR, INPUT.csv.
+bool isOperand(const QString &word)
+{
+    static const QRegularExpression operand(QStringLiteral("^[A-Z][A-Z0-9_]+(?:\\.[a-z0-9]+)?$"));
+    return operand.match(word).hasMatch();
+}
+
+struct Entry
+{
+    bool option = false;
+    int indent = 0;
+    QString term;
+    QStringList text;
+};
+
+// The entry a line starts, if it starts one: at most four blanks in, an
+// option (its term ends where its text begins) or an operand followed by a
+// gap of two blanks or more.
+std::optional<Entry> entryStartedBy(const QString &line)
+{
+    const int indent = indentOf(line);
+    if (indent > 4 || indent == line.size())
+        return std::nullopt;
+    Entry entry;
+    entry.indent = indent;
+    entry.option = isOptionWord(line.mid(indent).section(QLatin1Char(' '), 0, 0));
+
+    // The words of the term, each with the blanks before the next one.
+    static const QRegularExpression word(QStringLiteral("(\\S+)( *)"));
+    QRegularExpressionMatchIterator words = word.globalMatch(line, indent);
+    QStringList term;
+    int textStart = static_cast<int>(line.size());
+    bool continuesList = false; // "-h," is followed by "--help"
+    while (words.hasNext()) {
+        const QRegularExpressionMatch m = words.next();
+        const QString w = m.captured(1);
+        const bool first = term.isEmpty();
+        const bool belongs = first || (entry.option && (isPlaceholder(w) || (continuesList && isOptionWord(w))));
+        if (!belongs) {
+            textStart = static_cast<int>(m.capturedStart(1));
+            break;
+        }
+        term << w;
+        continuesList = w.endsWith(QLatin1Char(','));
+        // A gap of two blanks or more always ends the term.
+        if (m.capturedLength(2) >= 2) {
+            textStart = static_cast<int>(m.capturedEnd(2));
+            break;
+        }
+    }
+    if (!entry.option) {
+        const bool gap = textStart < line.size() && line.mid(textStart - 2, 2) == QStringLiteral("  ");
+        if (term.size() != 1 || !isOperand(term.first()) || !gap)
+            return std::nullopt;
+    }
+    entry.term = term.join(QLatin1Char(' '));
+    const QString text = line.mid(textStart).trimmed();
+    if (!text.isEmpty())
+        entry.text << text;
     return entry;
 }
 
-struct Block
+// Every line of the block starts an entry or, indented further, continues one.
+std::optional<QList<Entry>> entriesOf(const QStringList &block)
 {
-    QStringList lines;
-};
-
-std::vector<Block> blocksOf(const QStringList &lines)
-{
-    std::vector<Block> blocks;
-    bool open = false;
-    for (const QString &line : lines) {
-        if (line.trimmed().isEmpty()) {
-            open = false;
+    QList<Entry> entries;
+    for (const QString &line : block) {
+        if (std::optional<Entry> started = entryStartedBy(line)) {
+            entries << *started;
             continue;
         }
-        if (!open)
-            blocks.emplace_back();
-        blocks.back().lines << line;
-        open = true;
+        if (entries.isEmpty() || indentOf(line) < entries.last().indent + 2)
+            return std::nullopt;
+        entries.last().text << line.trimmed();
     }
-    return blocks;
+    return entries;
 }
 
-// Every line is an entry or continues one.
-bool isEntryList(const QStringList &lines)
+// "-o FILE": options in bold, what they take in italics.
+QString termMarkup(const QString &term)
 {
-    int textColumn = -1;
-    for (const QString &line : lines) {
-        const QRegularExpressionMatch m = entryLine().match(line);
-        if (textColumn >= 0 && indentOf(line) >= textColumn)
-            continue;
-        if (!m.hasMatch())
-            return false;
-        textColumn = static_cast<int>(m.capturedStart(2));
+    QStringList words;
+    for (const QString &word : term.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const bool bold = isOptionWord(word) || words.isEmpty();
+        words << QString::fromLatin1(bold ? "\\fB%1\\fR" : "\\fI%1\\fR").arg(escaped(word));
     }
-    return true;
+    return words.join(QLatin1Char(' '));
 }
 
-QString entries(const QStringList &lines)
+QString taggedParagraph(const Entry &entry)
 {
-    QString out;
-    int textColumn = -1;
-    for (const QString &line : lines) {
-        if (textColumn >= 0 && indentOf(line) >= textColumn) {
-            out += guarded(escaped(line.trimmed())) + QLatin1Char('\n');
-            continue;
-        }
-        const QRegularExpressionMatch m = entryLine().match(line);
-        textColumn = static_cast<int>(m.capturedStart(2));
-        out += QStringLiteral(".TP\n") + term(m.captured(1)) + QLatin1Char('\n') + guarded(escaped(m.captured(2)))
-            + QLatin1Char('\n');
-    }
+    QString out = QStringLiteral(".TP\n") + termMarkup(entry.term) + QLatin1Char('\n');
+    for (const QString &line : entry.text)
+        out += textLine(line);
     return out;
 }
 
@@ -107,18 +155,107 @@ QString paragraph(const QStringList &lines)
 {
     QString out = QStringLiteral(".PP\n");
     for (const QString &line : lines)
-        out += guarded(escaped(line.trimmed())) + QLatin1Char('\n');
+        out += textLine(line);
     return out;
+}
+
+QList<QStringList> blocksOf(const QStringList &lines)
+{
+    QList<QStringList> blocks;
+    bool open = false;
+    for (const QString &line : lines) {
+        if (line.trimmed().isEmpty()) {
+            open = false;
+            continue;
+        }
+        if (!open)
+            blocks.append(QStringList());
+        blocks.last() << line;
+        open = true;
+    }
+    return blocks;
 }
 
 QString firstSentence(const QStringList &lines)
 {
     const QString text = lines.join(QLatin1Char(' ')).simplified();
-    const int end = text.indexOf(QStringLiteral(". "));
+    const qsizetype end = text.indexOf(QStringLiteral(". "));
     QString sentence = end < 0 ? text : text.left(end);
     if (sentence.endsWith(QLatin1Char('.')))
         sentence.chop(1);
     return sentence;
+}
+
+// The page's sections by name, each added to in turn.
+class Sections
+{
+public:
+    void add(const QString &name, const QString &body)
+    {
+        for (Section &section : m_sections) {
+            if (section.name == name) {
+                section.body += body;
+                return;
+            }
+        }
+        m_sections.append({name, body});
+    }
+
+    // In the order of man-pages(7); a section it does not name goes before
+    // EXAMPLES, in the order the sections were added.
+    QString text() const
+    {
+        static const QStringList order = {QStringLiteral("NAME"), QStringLiteral("SYNOPSIS"),
+            QStringLiteral("CONFIGURATION"), QStringLiteral("DESCRIPTION"), QStringLiteral("OPTIONS"),
+            QStringLiteral("EXIT STATUS"), QStringLiteral("RETURN VALUE"), QStringLiteral("ERRORS"),
+            QStringLiteral("ENVIRONMENT"), QStringLiteral("FILES"), QStringLiteral("VERSIONS"),
+            QStringLiteral("ATTRIBUTES"), QStringLiteral("STANDARDS"), QStringLiteral("NOTES"), QStringLiteral("BUGS"),
+            QStringLiteral("EXAMPLES"), QStringLiteral("AUTHORS"), QStringLiteral("REPORTING BUGS"),
+            QStringLiteral("COPYRIGHT"), QStringLiteral("SEE ALSO")};
+        auto rank = [](const QString &name) {
+            const qsizetype at = order.indexOf(name);
+            return at >= 0 ? at : order.indexOf(QStringLiteral("BUGS"));
+        };
+        QList<Section> sorted = m_sections;
+        std::stable_sort(sorted.begin(), sorted.end(),
+            [&](const Section &a, const Section &b) { return rank(a.name) < rank(b.name); });
+        QString out;
+        for (const Section &section : sorted)
+            out += QStringLiteral(".SH %1\n").arg(section.name) + section.body;
+        return out;
+    }
+
+private:
+    struct Section
+    {
+        QString name;
+        QString body;
+    };
+    QList<Section> m_sections;
+};
+
+// ".SH FILES" and the lines up to the next ".SH"; the lines before the first
+// section (comments) and empty lines, which roff would print as blank
+// lines, are left out.
+void addExtraSections(const QString &source, Sections *sections)
+{
+    QString name;
+    QString body;
+    auto flush = [&] {
+        if (!name.isEmpty())
+            sections->add(name, body);
+        body.clear();
+    };
+    for (const QString &line : source.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral(".SH "))) {
+            flush();
+            name = line.mid(4).trimmed().remove(QLatin1Char('"'));
+            continue;
+        }
+        if (!name.isEmpty() && !line.trimmed().isEmpty())
+            body += line + QLatin1Char('\n');
+    }
+    flush();
 }
 
 } // namespace
@@ -133,46 +270,60 @@ QString manPageFromHelp(const QString &helpText, const ManPageInfo &info)
         if (const QRegularExpressionMatch m = usage.match(lines.first()); m.hasMatch()) {
             synopsis << m.captured(1).trimmed();
             lines.removeFirst();
-            while (!lines.isEmpty() && indentOf(lines.first()) > 0
-                && lines.first().trimmed().startsWith(info.name + QLatin1Char(' ')))
-                synopsis << lines.takeFirst().trimmed();
+            while (!lines.isEmpty() && indentOf(lines.first()) > 0 && !lines.first().trimmed().isEmpty()) {
+                const QString form = lines.takeFirst().trimmed();
+                if (form.startsWith(info.name + QLatin1Char(' ')) || form == info.name)
+                    synopsis << form;
+                else
+                    synopsis.last() += QLatin1Char(' ') + form;
+            }
         }
     }
 
-    const std::vector<Block> blocks = blocksOf(lines);
-    QString summary;
-    if (!blocks.empty() && !isEntryList(blocks.front().lines))
-        summary = firstSentence(blocks.front().lines);
+    const QList<QStringList> blocks = blocksOf(lines);
+    QString summary = info.summary;
+    if (summary.isEmpty() && !blocks.isEmpty() && !entriesOf(blocks.first()))
+        summary = firstSentence(blocks.first());
 
-    QString page = QStringLiteral(".TH %1 1 \"\" \"%2\" \"User Commands\"\n")
-                       .arg(escaped(info.name.toUpper()), escaped(info.source));
-    page += QStringLiteral(".SH NAME\n%1 \\- %2\n").arg(escaped(info.name), escaped(summary));
+    Sections sections;
+    sections.add(QStringLiteral("NAME"), QStringLiteral("%1 \\- %2\n").arg(escaped(info.name), escaped(summary)));
     if (!synopsis.isEmpty()) {
-        page += QStringLiteral(".SH SYNOPSIS\n.nf\n");
+        QString forms;
         for (const QString &form : synopsis) {
+            if (!forms.isEmpty())
+                forms += QStringLiteral(".br\n");
+            forms += QStringLiteral(".B %1\n").arg(escaped(info.name));
             const QString arguments = form.mid(info.name.size()).trimmed();
-            page += QStringLiteral("\\fB%1\\fR %2\n").arg(escaped(info.name), escaped(arguments));
+            if (!arguments.isEmpty())
+                forms += textLine(arguments);
         }
-        page += QStringLiteral(".fi\n");
+        sections.add(QStringLiteral("SYNOPSIS"), forms);
     }
-    page += QStringLiteral(".SH DESCRIPTION\n");
 
     // "Options:" alone, or "Exit status: ..." starting a paragraph.
     static const QRegularExpression heading(QStringLiteral("^([A-Z][a-z]+(?: [a-z]+){0,2}):(?:\\s+(.*))?$"));
-    for (const Block &block : blocks) {
-        QStringList body = block.lines;
-        if (const QRegularExpressionMatch m = heading.match(body.first()); m.hasMatch()) {
-            page += QStringLiteral(".SH %1\n").arg(escaped(m.captured(1).toUpper()));
+    QString current = QStringLiteral("DESCRIPTION");
+    sections.add(current, QString());
+    for (QStringList block : blocks) {
+        if (const QRegularExpressionMatch m = heading.match(block.first()); m.hasMatch()) {
+            current = m.captured(1).toUpper();
             if (m.captured(2).isEmpty())
-                body.removeFirst();
+                block.removeFirst();
             else
-                body.first() = m.captured(2);
-            if (body.isEmpty())
+                block.first() = m.captured(2);
+            if (block.isEmpty())
                 continue;
         }
-        page += isEntryList(body) ? entries(body) : paragraph(body);
+        if (const std::optional<QList<Entry>> entries = entriesOf(block)) {
+            for (const Entry &entry : *entries)
+                sections.add(entry.option ? QStringLiteral("OPTIONS") : current, taggedParagraph(entry));
+        } else {
+            sections.add(current, paragraph(block));
+        }
     }
-    if (!info.seeAlso.isEmpty())
-        page += QStringLiteral(".SH SEE ALSO\n.BR %1 (1)\n").arg(escaped(info.seeAlso));
-    return page;
+    addExtraSections(info.extraSections, &sections);
+
+    return QStringLiteral(".TH %1 1 \"\" \"%2\" \"User Commands\"\n")
+               .arg(escaped(info.name.toUpper()), escaped(info.source))
+        + sections.text();
 }

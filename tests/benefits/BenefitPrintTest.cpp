@@ -109,7 +109,7 @@ protected:
 const QStringList kCommonFields = {"TPName", "CARNO", "mta01", "mta04", "mta05", "mta06", "mta07", "tadeduction"};
 const QStringList kActualFields = {"mta08", "mta09", "mta10", "mta11", "mta12", "mta13", "mpd", "totcost", "pu"};
 const QStringList kDeemedFields
-    = {"mta03", "mta14", "cv", "fce", "MTD", "fc", "mc", "tatc", "MBD", "FCDet", "MCDet", "DateStart", "DateEnd"};
+    = {"mta03", "mta14", "cv", "fce", "MTD", "fc", "mc", "tatc", "MBD", "mpd", "FCDet", "MCDet", "DateStart", "DateEnd"};
 
 QStringList fieldNames(const PrintRecord &record)
 {
@@ -169,16 +169,20 @@ TEST_F(BenefitPrintTest, TravelAllowanceDeemedRecord)
     EXPECT_NEAR(record["mc"].toDouble(), 23.4, 1e-9);
     EXPECT_NEAR(record["tatc"].toDouble(), 171.8, 1e-9);
     EXPECT_EQ(record["MBD"].toDouble(), 16000);
+    EXPECT_EQ(record["mpd"].toDouble(), 14000);
     EXPECT_EQ(stored("traveldeduction", {"FCDet", "MCDet", "DateStart", "DateEnd"}),
         QStringList({"Fuel costs not included", "Maintenance costs", "01/03/2003", "29/02/2004"}));
-    // The actual-cost fields keep what the record held.
-    for (const QString &field : kActualFields)
-        EXPECT_EQ(record[field].toDouble(), 0) << field.toStdString();
+    // The fields of the actual costs alone keep what the record held.
+    for (const QString &field : kActualFields) {
+        if (!kDeemedFields.contains(field))
+            EXPECT_EQ(record[field].toDouble(), 0) << field.toStdString();
+    }
 
     // Cents per km with one decimal, as the window shows them.
     const QString text = exportedText(QStringLiteral("deemed.pdf"));
     for (const char *shown : {"Travel Allowance", "For : Jan Smit", "Golf & <Polo>", "100 000", "44 535", "148.4 ",
-             "Fuel costs not included", "Maintenance costs", "171.8 ", "27 488", "01/03/2003", "Kovrane 2004"})
+             "Fuel costs not included", "Maintenance costs", "171.8 ", "27 488", "01/03/2003", "Kovrane 2004",
+             "Private distance", "14 000"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << " not in:\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("148.40")));
 }

@@ -96,8 +96,8 @@ TEST_F(AnnualPrintTest, PanelIsHiddenAtOpeningAndDrawnInFrontByPrint)
 }
 
 // Field by field, in both languages. The bonus is changed after the last
-// Calculate: printing does not recalculate, so the record carries the new
-// bonus beside the old results, and the medical aid that Calculate cleared
+// Calculate: printing calculates first, so the record carries the new bonus
+// beside the results it gives, and the medical aid that Calculate cleared
 // below age 65.
 TEST_F(AnnualPrintTest, WritesTheRecordInEnglishAndAfrikaans)
 {
@@ -110,9 +110,9 @@ TEST_F(AnnualPrintTest, WritesTheRecordInEnglishAndAfrikaans)
     typeInto(find<NumberEdit>("silgEdit7"), "2000");
     typeInto(find<DateEdit>("dtEndDate"), "31082003");
     find<QPushButton>("cmdCalculate")->click();
+    const double totalBeforeBonus = window->values().TotalTax;
+    ASSERT_GT(totalBeforeBonus, 0);
     typeInto(find<NumberEdit>("silgEdit4"), "5000");
-    const AnnualCheckValues held = window->values();
-    ASSERT_GT(held.TotalTax, 0);
 
     const QStringList order = {"TypeAM", "Employee", "Age", "AgeNum", "Sal", "SalNum", "DirFees", "DirFeesNum", "Bonus",
         "BonusNum", "TravAll", "RecBefNum", "MedExp", "MedExpNum", "PenCont", "PenContNum", "RACont", "RAContNum",
@@ -128,9 +128,6 @@ TEST_F(AnnualPrintTest, WritesTheRecordInEnglishAndAfrikaans)
         {"RAContNum", 2000.0},
         {"SDateNum", "01/03/2003"},
         {"EDateNum", "31/08/2003"},
-        {"SITENum", held.SiteAmount},
-        {"PAYENum", held.PayeAmount},
-        {"TotalNum", held.TotalTax},
     };
     const struct
     {
@@ -160,6 +157,13 @@ TEST_F(AnnualPrintTest, WritesTheRecordInEnglishAndAfrikaans)
         EXPECT_EQ(report->lastPreview()->windowTitle(), annualprint::PreviewTitle);
         EXPECT_EQ(report->ReportFileName(), folder.filePath(QStringLiteral("Annual.rpt")));
         EXPECT_FALSE(find<QFrame>("fraPrint")->isVisible());
+        const AnnualCheckValues held = window->values();
+        EXPECT_GT(held.TotalTax, totalBeforeBonus);
+        EXPECT_EQ(find<OutputField>("numAns(2)")->value(), held.TotalTax);
+        QVariantMap results = values;
+        results.insert(QStringLiteral("SITENum"), held.SiteAmount);
+        results.insert(QStringLiteral("PAYENum"), held.PayeAmount);
+        results.insert(QStringLiteral("TotalNum"), held.TotalTax);
 
         QStringList assigned;
         const PrintRecord built = annualprint::record(held, {}, 0);
@@ -168,7 +172,7 @@ TEST_F(AnnualPrintTest, WritesTheRecordInEnglishAndAfrikaans)
         EXPECT_EQ(assigned, order);
         const QVariantMap record = stored();
         for (const QString &field : order) {
-            const QVariant expected = language.labels.contains(field) ? language.labels[field] : values[field];
+            const QVariant expected = language.labels.contains(field) ? language.labels[field] : results[field];
             EXPECT_EQ(record[field].toString(), expected.toString()) << field.toStdString();
         }
         delete report->lastPreview();

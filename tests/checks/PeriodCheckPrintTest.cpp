@@ -162,17 +162,20 @@ TEST_P(CheckPrintPanelTest, TheLastPrintWinsCancelWritesNothingAndAnEmptyNameKee
     }
 }
 
-TEST_P(CheckPrintPanelTest, PrintingDoesNotRecalculate)
+// An input changed after the last Calculate: the print calculates first, so
+// the page and the window show the results of the inputs beside them.
+TEST_P(CheckPrintPanelTest, PrintingCalculatesTheInputsFirst)
 {
     type(GetParam().salaryField, "400");
     find<QPushButton>("cmdCalculate")->click();
-    const double uif = shownValue("numMAns1");
+    ASSERT_EQ(shownValue("numMAns1"), 4);
     type(GetParam().salaryField, "100");
     print(QStringLiteral("Jan"));
     const QVariantMap stored = folder.record(GetParam().table);
     EXPECT_EQ(stored["SalNum"].toDouble(), 100);
-    EXPECT_EQ(stored["UIFEMPENum"].toDouble(), uif);
-    EXPECT_EQ(uif, 4);
+    EXPECT_EQ(stored["UIFEMPENum"].toDouble(), 1);
+    EXPECT_EQ(shownValue("numMAns1"), 1);
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Checks, CheckPrintPanelTest, ::testing::ValuesIn(kKinds),
@@ -228,9 +231,7 @@ TEST_F(CheckPrintRecordTest, MonthlyRecordInBothLanguages)
     type("dtMStartDate", "16032003");
     find<QLineEdit>("silgEdit9")->setFocus();
     find<QPushButton>("cmdCalculate")->click();
-    type("silgEdit12", "2000"); // after the calculation: printed beside the old results
-    const QVariantMap results = shownResults("numMAns");
-    ASSERT_GT(results["TotalNum"].toDouble(), 0);
+    type("silgEdit12", "2000"); // after the calculation: the print calculates again
 
     const auto &values = static_cast<frmMonthly &>(*window).values();
     const QStringList english = {"TypeAM", "Employee", "Age", "AgeNum", "Sal", "SalNum", "DirFees", "DirFeesNum",
@@ -246,12 +247,12 @@ TEST_F(CheckPrintRecordTest, MonthlyRecordInBothLanguages)
     QVariantMap numbers = {{"AgeNum", 40}, {"SalNum", 10000.0}, {"DirFeesNum", 3000.0}, {"TravOne", 1001.0},
         {"TravTwo", 500.5}, {"BonusNum", 2000.0}, {"MedExpNum", 0.0}, {"PenContNum", 400.0}, {"RAContNum", 100.0},
         {"SDateNum", "16/03/2003"}, {"EDateNum", "31/03/2003"}};
-    merge(numbers, results);
     for (bool inAfrikaans : {false, true}) {
         SCOPED_TRACE(inAfrikaans ? "Afrikaans" : "English");
         print(QStringLiteral("Jan Smit"), inAfrikaans ? "Option2" : "Option1");
         QVariantMap expected = commonLabels(inAfrikaans);
         merge(expected, numbers);
+        merge(expected, shownResults("numMAns"));
         merge(expected,
             inAfrikaans ? QVariantMap {{"TypeAM", "Maandelikse Inkomste"}, {"Employee", "Vir : Jan Smit"},
                 {"TravAll", "Reistoelae "}, {"SDate", "Begin datum"}, {"EDate", "Eind datum"}, {"Total", "Total"}}
@@ -278,7 +279,6 @@ TEST_F(CheckPrintRecordTest, WeeklyRecordWritesTheDayCountsIntoTheDateFields)
     type("silgEdit22", "3");
     find<QPushButton>("cmdCalculate")->click();
     type("sidbEdit4", "700");
-    const QVariantMap results = shownResults("sidbEdit1");
 
     const auto &values = static_cast<frmWeekly &>(*window).values();
     const QStringList english = {"TypeAM", "Employee", "Age", "AgeNum", "Sal", "SalNum", "DirFees", "DirFeesNum",
@@ -295,12 +295,12 @@ TEST_F(CheckPrintRecordTest, WeeklyRecordWritesTheDayCountsIntoTheDateFields)
 
     QVariantMap numbers = {{"AgeNum", 64}, {"SalNum", 2000.5}, {"DirFeesNum", 100.0}, {"RecBefNum", 300.0},
         {"BonusNum", 700.0}, {"MedExpNum", 0.0}, {"PenContNum", 40.0}, {"RAContNum", 10.0}, {"SDateNum", " 5"}};
-    merge(numbers, results);
     for (bool inAfrikaans : {false, true}) {
         SCOPED_TRACE(inAfrikaans ? "Afrikaans" : "English");
         print(QStringLiteral("Jan Smit"), inAfrikaans ? "Option2" : "Option1");
         QVariantMap expected = commonLabels(inAfrikaans);
         merge(expected, numbers);
+        merge(expected, shownResults("sidbEdit1"));
         merge(expected,
             inAfrikaans ? QVariantMap {{"TypeAM", "Weeklikse Inkomste"}, {"Employee", "Vir : Jan Smit"},
                 {"TravAll", "Reistoelae ontvang"}, {"SDate", "Normale werk week"}, {"EDate", "Hierdie werk week"},
@@ -328,7 +328,6 @@ TEST_F(CheckPrintRecordTest, DailyRecordHasNoDatesAndItsOwnTotalCaption)
     type("silgEdit25", "30");
     type("silgEdit26", "5");
     find<QPushButton>("cmdCalculate")->click();
-    const QVariantMap results = shownResults("sidbEdit2");
 
     const auto &values = static_cast<frmDaily &>(*window).values();
     const QStringList english = {"TypeAM", "Employee", "Age", "AgeNum", "Sal", "SalNum", "DirFees", "DirFeesNum",
@@ -342,12 +341,12 @@ TEST_F(CheckPrintRecordTest, DailyRecordHasNoDatesAndItsOwnTotalCaption)
 
     QVariantMap numbers = {{"AgeNum", 66}, {"SalNum", 400.0}, {"DirFeesNum", 25.75}, {"RecBefNum", 80.0},
         {"BonusNum", 150.0}, {"MedExpNum", 20.0}, {"PenContNum", 30.0}, {"RAContNum", 5.0}};
-    merge(numbers, results);
     for (bool inAfrikaans : {false, true}) {
         SCOPED_TRACE(inAfrikaans ? "Afrikaans" : "English");
         print(QStringLiteral("Jan Smit"), inAfrikaans ? "Option2" : "Option1");
         QVariantMap expected = commonLabels(inAfrikaans);
         merge(expected, numbers);
+        merge(expected, shownResults("sidbEdit2"));
         merge(expected,
             inAfrikaans ? QVariantMap {{"TypeAM", "Daaglikse Inkomste"}, {"Employee", "Vir : Jan Smit"},
                 {"TravAll", "Reistoelae "}, {"Total", "Total"}}
@@ -376,6 +375,38 @@ TEST_F(CheckPrintRecordTest, ExportedWeeklyPdfShowsTheRecord)
     for (const char *shown : {"Weekly Check", "For : <i>Jan</i> & Co", "2 000.00", "Normal work week", "This work week",
              "436.92", "U.I.F. contribution employee", "18.69", "S.D.L.", "20.00", "(E.& O.E.)"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << " not in:\n" << text.toStdString();
+}
+
+// Inputs the check refuses print nothing: the window's own message says why,
+// and the store and the results keep what they held.
+TEST_F(CheckPrintRecordTest, RefusedInputsPrintNothing)
+{
+    const struct
+    {
+        std::function<CheckWindow *(const AppServices &)> open;
+        const char *field, *entry;
+        QString table, title;
+    } cases[] = {
+        {[](const AppServices &s) { return new frmMonthly(s); }, "dtMEndDate", "30042003", monthlyprint::Table,
+            "Incorrect Date"},
+        {[](const AppServices &s) { return new frmWeekly(s); }, "silgEdit22", "0", weeklyprint::Table,
+            "Incorrect Number of Days"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.field);
+        window.reset(c.open(services));
+        showActive(window.get());
+        const double tax = shownValue("numMAns1");
+        const std::size_t recordsBefore = folder.records(c.table).size();
+        type(c.field, c.entry);
+        messages.messages.clear();
+        print(QStringLiteral("Jan"));
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.messages.front().title, c.title);
+        EXPECT_EQ(folder.records(c.table).size(), recordsBefore);
+        EXPECT_FALSE(report->lastPreview());
+        EXPECT_EQ(shownValue("numMAns1"), tax);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Module1.h"
 #include "NumberEdit.h"
+#include "OutputField.h"
 #include "PrintPreviewWindow.h"
 #include "PrintTestFolder.h"
 #include "RecordingMessageService.h"
@@ -112,6 +113,27 @@ TEST_F(WorkingPrintTest, AddTheWorkingPutsASecondPageInTheReportsLanguage)
     // Unticked, the print-out is the report alone again.
     EXPECT_EQ(printPages(false, "Option1").size(), 1);
     EXPECT_EQ(pages, 1);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+// A salary changed after the last Calculate: page 1 shows the results of the
+// new salary and page 2 the working that gave them.
+TEST_F(WorkingPrintTest, TheWorkingPageBelongsToTheFiguresOnPageOne)
+{
+    const QString oldTotal = control<OutputField>(window, QStringLiteral("numAns(2)"))->text();
+    const QString oldFirstStep = workingLine(0, working::Language::English);
+    typeInto(control<NumberEdit>(window, QStringLiteral("silgEdit2")), QStringLiteral("240000"));
+
+    const QStringList text = printPages(true, "Option1");
+    ASSERT_EQ(text.size(), 2);
+    const QString newTotal = control<OutputField>(window, QStringLiteral("numAns(2)"))->text();
+    EXPECT_NE(newTotal, oldTotal);
+    EXPECT_TRUE(text[0].contains(newTotal)) << newTotal.toStdString() << " not in:\n" << text[0].toStdString();
+    EXPECT_FALSE(text[0].contains(oldTotal));
+    const QString firstStep = workingLine(0, working::Language::English);
+    EXPECT_NE(firstStep, oldFirstStep);
+    EXPECT_TRUE(text[1].simplified().contains(firstStep.simplified())) << firstStep.toStdString() << " not in:\n"
+                                                                       << text[1].toStdString();
     EXPECT_TRUE(messages.messages.empty());
 }
 

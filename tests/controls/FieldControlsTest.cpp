@@ -4,8 +4,11 @@
 #include "TaxYear.h"
 #include "WidgetDriver.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -162,15 +165,47 @@ TEST(OutputField, GroupsAmountsAsThePrintOutsDo)
     }
 }
 
-TEST(OutputField, CopyingAResultGivesTheNumberAsShown)
+// Ctrl+C and the menu's Copy put the figure on the clipboard as a number a
+// spreadsheet reads, without the blanks that group it on the screen; a
+// result too large to show copies nothing.
+TEST(OutputField, CopyingAResultGivesANumberASpreadsheetReads)
 {
     OutputField field;
-    field.setValue(39961299.6);
     showActive(&field);
     field.setFocus();
-    field.deselect();
-    QGuiApplication::clipboard()->clear();
+    const struct
+    {
+        double value;
+        const char *copied;
+    } cases[] = {{39961299.6, "39961299.60"}, {-1234567.891, "-1234567.89"}, {1164.615, "1164.62"}, {0, "0.00"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.copied);
+        field.setValue(c.value);
+        field.deselect();
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(&field, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), c.copied);
+
+        QGuiApplication::clipboard()->clear();
+        field.deselect();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), field.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&field, &click);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        QAction *copy = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->text().startsWith(QLatin1String("&Copy")))
+                copy = action;
+        }
+        ASSERT_TRUE(copy);
+        copy->trigger();
+        menu->close();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), c.copied);
+    }
+
+    field.setValue(1e16);
+    EXPECT_TRUE(field.text().isEmpty());
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     QTest::keyClick(&field, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "39 961 299.60");
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), field.text());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
 }

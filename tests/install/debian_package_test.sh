@@ -35,10 +35,19 @@ printf '%s\n' "$description" | head -1 | grep -q 'payroll-tax' || fail "short de
 dpkg-deb --fsys-tarfile "$package" | tar -t | grep -v '/$' | sed 's|^\./usr/||' | sort >"$work/packaged"
 (cd "$prefix" && find . ! -type d | sed 's|^\./||' | sort) >"$work/installed"
 diff -u "$work/installed" "$work/packaged" || fail "the package's files differ from the installed ones"
-for file in share/doc/kr2004/copyright share/doc/kr2004/README share/man/man1/kr2004.1 share/man/man1/kr2004-batch.1; do
+for file in share/doc/kr2004/copyright share/doc/kr2004/README share/man/man1/kr2004.1.gz share/man/man1/kr2004-batch.1.gz; do
     grep -qx "$file" "$work/packaged" || fail "the package lacks $file"
 done
-# The documentation carries the README's install and batch sections.
+# The documentation carries the README's install and batch sections, and
+# names only what the package ships: no build or source folders.
 dpkg-deb --fsys-tarfile "$package" | tar -xO ./usr/share/doc/kr2004/README >"$work/README"
 grep -q '^## Install' "$work/README" && grep -q '^## Batch' "$work/README" || fail "README lacks its sections"
+! grep -nE 'build/|docs/|bench/|scripts/|tests/|source only' "$work/README" \
+    || fail "the packaged README names files the package does not ship"
+
+# Debian's own checks: no error and no warning, but for the tags waived for
+# a program of this kind, each with its reason (see lintian-waivers).
+waived=$(grep -v '^#' "$(dirname "$0")/lintian-waivers" | cut -d' ' -f1 | paste -sd, -)
+lintian --fail-on error,warning --suppress-tags "$waived" --no-tag-display-limit "$package" >"$work/lintian" 2>&1 \
+    || fail "lintian: $(cat "$work/lintian")"
 echo "debian package: $(basename "$package") passed"

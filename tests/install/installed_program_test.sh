@@ -16,9 +16,12 @@ fail() {
     exit 1
 }
 
-# The command line answers without a display.
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version >"$work/out"
-grep -qx 'kr2004 [0-9]*\.[0-9]*\.[0-9]*' "$work/out" || fail "--version printed: $(cat "$work/out")"
+# The command line answers without a display; both programs write the
+# version as the about box does (1.00.000).
+for name in kr2004 kr2004-batch; do
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/$name" --version >"$work/out"
+    grep -qxE "$name [0-9]+\.[0-9]{2}\.[0-9]{3}" "$work/out" || fail "$name --version printed: $(cat "$work/out")"
+done
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help >"$work/out"
 grep -q -- '--version' "$work/out" && grep -q '^Usage: kr2004' "$work/out" || fail "--help printed: $(cat "$work/out")"
 status=0
@@ -27,17 +30,27 @@ status=0
 [ ! -s "$work/out" ] || fail "an unknown option wrote to standard output"
 grep -q "no-such-option" "$work/err" || fail "an unknown option was not named: $(cat "$work/err")"
 
-# Each program's manual page, as man shows it, says what its --help says:
-# every option and argument the help lists stands on the page.
+# Each program's manual page, gzipped, renders without a warning, has the
+# sections man-pages(7) asks of it with a one-line NAME, and shows every
+# option its --help lists as a tagged paragraph of its own under OPTIONS.
+sections_kr2004='NAME SYNOPSIS DESCRIPTION OPTIONS ENVIRONMENT FILES SEE_ALSO'
+sections_batch='NAME SYNOPSIS DESCRIPTION OPTIONS EXIT_STATUS ENVIRONMENT FILES EXAMPLES SEE_ALSO'
 for name in kr2004 kr2004-batch; do
-    page=$prefix/share/man/man1/$name.1
+    page=$prefix/share/man/man1/$name.1.gz
     [ -f "$page" ] || fail "no manual page $page"
-    MANWIDTH=200 man -l "$page" 2>"$work/man.err" >"$work/man.out" || fail "man -l $page: $(cat "$work/man.err")"
-    ! grep -qi 'troff\|warning' "$work/man.err" || fail "man -l $page warned: $(cat "$work/man.err")"
-    grep -q "^NAME" "$work/man.out" && grep -q "^SYNOPSIS" "$work/man.out" || fail "$page lacks NAME or SYNOPSIS"
+    gzip -t "$page" || fail "$page is not gzipped"
+    MANWIDTH=200 man --warnings -l "$page" 2>"$work/man.err" >"$work/man.out" || fail "man -l $page: $(cat "$work/man.err")"
+    [ ! -s "$work/man.err" ] || fail "man -l $page warned: $(cat "$work/man.err")"
+    if [ "$name" = kr2004 ]; then sections=$sections_kr2004; else sections=$sections_batch; fi
+    [ "$(grep -E '^[A-Z][A-Z ]*$' "$work/man.out" | tr ' ' _ | tr '\n' ' ' | sed 's/ $//')" = "$sections" ] \
+        || fail "$page has the sections $(grep -E '^[A-Z][A-Z ]*$' "$work/man.out" | tr '\n' ' '), not $sections"
+    sed -n '/^NAME$/,/^SYNOPSIS$/p' "$work/man.out" | grep -qE "^ +$name - [a-zA-Z]" || fail "$page has no NAME line"
+    [ "$(sed -n '/^NAME$/,/^SYNOPSIS$/p' "$work/man.out" | grep -c .)" = 3 ] || fail "$page: NAME is not one line"
     env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$prefix/bin/$name" --help >"$work/help"
+    sed -n '/^OPTIONS$/,/^[A-Z]/p' "$work/man.out" >"$work/options"
     while read -r term _; do
-        grep -qF -- "$term" "$work/man.out" || fail "$page does not show $term of --help"
+        pattern=$(printf '%s' "$term" | sed 's/[][\.*^$]/\\&/g')
+        grep -qE -- "^ {7}$pattern( |$)" "$work/options" || fail "$page: $term of --help is not a tagged paragraph of OPTIONS"
     done < <(grep -E '^ {0,4}-{1,2}[a-z]' "$work/help")
 done
 grep -q -- '--columns' "$work/man.out" || fail "kr2004-batch.1 does not show --columns"

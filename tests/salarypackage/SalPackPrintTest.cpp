@@ -96,7 +96,7 @@ TEST_P(SalPackPrintTest, PanelCaptionsAndNoLanguageChoice)
     QStringList captions;
     for (const QLabel *label : panel->findChildren<QLabel *>())
         captions << label->text();
-    EXPECT_EQ(captions, QStringList({"Taxpayer's name :(max50Chrs.", "(max.50 chrs.)"}));
+    EXPECT_EQ(captions, QStringList({"Taxpayer's name :", "(max.50 chrs.)"}));
     EXPECT_TRUE(panel->findChildren<QRadioButton *>().isEmpty());
     // The name box holds at most 50 characters.
     control<QLineEdit>(window.get(), "Text1")->insert(QString(60, QLatin1Char('x')));

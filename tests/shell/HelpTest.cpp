@@ -242,4 +242,56 @@ TEST_F(HelpTest, OneClickOnAContentsEntryOpensItsPageAndEscapeCloses)
     EXPECT_FALSE(help->isVisible());
 }
 
+// The words a user types for the round's features lead to their pages: the
+// index entry is there, Enter in the search box opens the page, and the page
+// shows its title. Words with more than one page are checked in the index.
+TEST_F(HelpTest, TheIndexLeadsFromTheWordsAUserTypesToTheWorkingWindowsAndKeysPages)
+{
+    startWithBuiltHelp();
+    showActive(mainWindow);
+    trigger(mainWindow, "mnuHelpSearchForHelpOn");
+    HelpWindow *help = helpWindow();
+    ASSERT_TRUE(help);
+    QHelpIndexModel *index = help->engine()->indexModel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !index->isCreatingIndex() && index->rowCount() > 0; }));
+    auto *search = control<QLineEdit>(help, "helpSearch");
+
+    const struct
+    {
+        const char *typed;
+        const char *page;
+        const char *title;
+    } words[] = {
+        {"working", "working.html", "The working behind the results"},
+        {"show", "working.html", "The working behind the results"},
+        {"Show working", "working.html", "The working behind the results"},
+        {"F7", "working.html", "The working behind the results"},
+        {"window", "windows.html", "The Window menu"},
+        {"tile", "windows.html", "The Window menu"},
+        {"Ctrl+F6", "windows.html", "The Window menu"},
+        {"keys", "keyboard.html", "Keys and access keys"},
+        {"access key", "keyboard.html", "Keys and access keys"},
+        {"Alt+C", "keyboard.html", "Keys and access keys"},
+        {"accessible", "keyboard.html", "Keys and access keys"},
+    };
+    for (const auto &word : words) {
+        SCOPED_TRACE(word.typed);
+        search->setText(QString::fromLatin1(word.typed));
+        QTest::keyClick(search, Qt::Key_Return);
+        EXPECT_EQ(pageOf(help->currentPage()), QStringLiteral("qthelp://za.co.kovrane.kr2004/doc/%1").arg(word.page));
+        EXPECT_TRUE(shownText().contains(QString::fromLatin1(word.title))) << shownText().toStdString();
+    }
+
+    const std::pair<const char *, const char *> sharedWords[] = {{"cascade", "windows.html"},
+        {"Add the working", "working.html"}, {"Add the working", "printing.html"}, {"clipboard", "keyboard.html"}};
+    for (const auto &[keyword, page] : sharedWords) {
+        SCOPED_TRACE(keyword);
+        std::set<QString> pages;
+        for (const QHelpLink &link : help->engine()->documentsForKeyword(QString::fromLatin1(keyword)))
+            pages.insert(pageOf(link.url));
+        EXPECT_TRUE(pages.count(QStringLiteral("qthelp://za.co.kovrane.kr2004/doc/%1").arg(page)));
+    }
+    EXPECT_TRUE(messages.messages.empty());
+}
+
 } // namespace

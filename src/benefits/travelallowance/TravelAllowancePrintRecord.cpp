@@ -38,6 +38,8 @@ PrintRecord record(const Module1 &module, const WindowState &window)
             .value(QStringLiteral("mc"), r.ScaleMaintRate)
             .value(QStringLiteral("tatc"), r.TotalCostPerKm)
             .value(QStringLiteral("MBD"), r.TaBusinessKm)
+            // The window shows the private distance beside the business one.
+            .value(QStringLiteral("mpd"), r.TaPrivateKm)
             .value(QStringLiteral("FCDet"),
                 window.fuelIncluded ? QStringLiteral("Fuel costs") : QStringLiteral("Fuel costs not included"))
             .value(QStringLiteral("MCDet"),

@@ -159,6 +159,9 @@ void frmAnnual::Calculate()
 
 void frmAnnual::AnnualPrint()
 {
+    if (!commitPendingEntries())
+        return;
+    Calculate();
     printOut(m_services, m_services.rptMainPrint,
         annualprint::record(m_values, EmployeeName, fraPrint->printLanguage()), annualprint::ReportFile,
         annualprint::PreviewTitle, fraPrint->workingPage());

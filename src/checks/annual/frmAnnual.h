@@ -20,10 +20,12 @@ public:
 
     const AnnualCheckValues &values() const { return m_values; }
 
+    // Always calculates: the date fields keep the period in the tax year.
     void Calculate();
 
-    // The print routine: the record "IRP5Ann" from the values held now (no
-    // recalculation), then the report Annual.rpt.
+    // The print routine: calculates, then writes the record "IRP5Ann" and
+    // starts the report Annual.rpt, so the page's results and working are
+    // those of the inputs beside them.
     void AnnualPrint();
 
     // The name typed in the print panel; empty when the window opens.

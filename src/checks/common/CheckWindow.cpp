@@ -57,6 +57,10 @@ CheckWindow::CheckWindow(const AppServices &services, QWidget *parent)
 
 void CheckWindow::PrintCheck()
 {
+    // A page must never pair the inputs with results (or a working) from
+    // before them, so the print calculates first, as Calculate would.
+    if (!commitPendingEntries() || !Calculate())
+        return;
     const PrintJob job = printJob(fraPrint->printLanguage());
     printOut(
         m_services, m_services.rptMainPrint, job.record, job.reportFile, job.previewTitle, fraPrint->workingPage());

@@ -31,11 +31,14 @@ public:
     // the Setup panel's fields.
     const SettingsValues &settings() const { return m_settings.values(); }
 
-    // Runs the check's calculation, as "&Calculate" and Enter do.
-    virtual void Calculate() = 0;
+    // Runs the check's calculation, as "&Calculate" and Enter do. False when
+    // the inputs were refused (the message has been shown) and the results
+    // are still those of an earlier Calculate.
+    virtual bool Calculate() = 0;
 
-    // The print routine: the check's record from the values held now (no
-    // recalculation) into the print-data store, then its report.
+    // The print routine: calculates, then writes the check's record into the
+    // print-data store and starts its report. Inputs that cannot be
+    // calculated print nothing.
     void PrintCheck();
 
     // The name typed in the print panel; empty when the window opens.

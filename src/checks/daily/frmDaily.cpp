@@ -67,12 +67,13 @@ void frmDaily::showValues()
     silgEdit26->setValue(m_values.RAContributions);
 }
 
-void frmDaily::Calculate()
+bool frmDaily::Calculate()
 {
     calculateDailyCheck(m_values, settings(), *services().module, freshWorking());
     sidbEdit2->setValue(m_values.TaxDeduction);
     showUifLevy(m_values.UifLevy);
     workingRecorded();
+    return true;
 }
 
 CheckWindow::PrintJob frmDaily::printJob(qint16 language) const

@@ -96,16 +96,16 @@ void frmMonthly::showValues()
     dtMEndDate->setValue(m_values.EndDate);
 }
 
-void frmMonthly::Calculate()
+bool frmMonthly::Calculate()
 {
     MessageService &messages = *services().messages;
     switch (calculateMonthlyCheck(m_values, settings(), *services().module, freshWorking())) {
     case MonthlyRefusal::DifferentMonths:
         messages.report(MessageIcon::Error, datemessages::title(), datemessages::notSameMonth(), dtMEndDate);
-        return;
+        return false;
     case MonthlyRefusal::StartAfterEnd:
         messages.report(MessageIcon::Error, datemessages::title(), datemessages::startAfterEnd(), dtMStartDate);
-        return;
+        return false;
     case MonthlyRefusal::None:
         break;
     }
@@ -116,6 +116,7 @@ void frmMonthly::Calculate()
     numMAns->setValue(m_values.TaxDeduction);
     showUifLevy(m_values.UifLevy);
     workingRecorded();
+    return true;
 }
 
 void frmMonthly::refuseStartDate()

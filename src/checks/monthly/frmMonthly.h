@@ -18,7 +18,7 @@ public:
 
     const MonthlyCheckValues &values() const { return m_values; }
 
-    void Calculate() override;
+    bool Calculate() override;
 
 protected:
     PrintJob printJob(qint16 language) const override;

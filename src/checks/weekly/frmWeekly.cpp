@@ -88,24 +88,25 @@ void frmWeekly::showValues()
     silgEdit22->setValue(m_values.ThisWorkWeek);
 }
 
-void frmWeekly::Calculate()
+bool frmWeekly::Calculate()
 {
     MessageService &messages = *services().messages;
     switch (calculateWeeklyCheck(m_values, settings(), *services().module, freshWorking())) {
     case WeeklyRefusal::ThisWeekLonger:
         messages.report(
             MessageIcon::Error, weeklymessages::title(), weeklymessages::thisWeekLonger(), calculateButton());
-        return;
+        return false;
     case WeeklyRefusal::ThisWeekEmpty:
         messages.report(
             MessageIcon::Error, weeklymessages::title(), weeklymessages::thisWeekEmpty(), calculateButton());
-        return;
+        return false;
     case WeeklyRefusal::None:
         break;
     }
     sidbEdit1->setValue(m_values.TaxDeduction);
     showUifLevy(m_values.UifLevy);
     workingRecorded();
+    return true;
 }
 
 CheckWindow::PrintJob frmWeekly::printJob(qint16 language) const

@@ -17,7 +17,7 @@ public:
 
     const WeeklyCheckValues &values() const { return m_values; }
 
-    void Calculate() override;
+    bool Calculate() override;
 
 protected:
     PrintJob printJob(qint16 language) const override;

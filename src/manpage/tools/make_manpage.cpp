@@ -1,6 +1,7 @@
-// make_manpage PROGRAM NAME SOURCE SEE-ALSO OUTPUT: runs PROGRAM --help and
-// writes its manual page to OUTPUT (SEE-ALSO may be empty). Run by the build,
-// so the installed page always says what the program's --help says.
+// make_manpage PROGRAM NAME SOURCE SUMMARY SECTIONS OUTPUT: runs PROGRAM
+// --help and writes its manual page to OUTPUT, with NAME's summary and the
+// sections of the file SECTIONS that the help does not hold. Run by the
+// build, so the installed page always says what the program's --help says.
 #include "ManPage.h"
 
 #include <QCoreApplication>
@@ -14,9 +15,14 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     QTextStream errors(stderr);
-    if (arguments.size() != 6) {
-        errors << "usage: make_manpage PROGRAM NAME SOURCE SEE-ALSO OUTPUT\n";
+    if (arguments.size() != 7) {
+        errors << "usage: make_manpage PROGRAM NAME SOURCE SUMMARY SECTIONS OUTPUT\n";
         return 2;
+    }
+    QFile sections(arguments[5]);
+    if (!sections.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        errors << "cannot read " << arguments[5] << ": " << sections.errorString() << '\n';
+        return 1;
     }
     QProcess program;
     // The help must not wait for a display.
@@ -34,10 +40,11 @@ int main(int argc, char *argv[])
         errors << arguments[1] << " --help printed nothing\n";
         return 1;
     }
-    QFile page(arguments[5]);
+    const ManPageInfo info {arguments[2], arguments[3], arguments[4], QString::fromUtf8(sections.readAll())};
+    QFile page(arguments[6]);
     if (!page.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)
-        || page.write(manPageFromHelp(help, {arguments[2], arguments[3], arguments[4]}).toUtf8()) < 0) {
-        errors << "cannot write " << arguments[5] << ": " << page.errorString() << '\n';
+        || page.write(manPageFromHelp(help, info).toUtf8()) < 0) {
+        errors << "cannot write " << arguments[6] << ": " << page.errorString() << '\n';
         return 1;
     }
     return 0;

@@ -30,7 +30,8 @@ PrintPanel::Options printOptions()
     PrintPanel::Options options;
     // These windows always print in English.
     options.languages = false;
-    options.nameCaption = QStringLiteral("Taxpayer's name :(max50Chrs.");
+    // The limit is said once, by the label beside the caption.
+    options.nameCaption = QStringLiteral("Taxpayer's name :");
     options.limitCaption = QStringLiteral("(max.50 chrs.)");
     options.nameBoxName = QStringLiteral("Text1");
     return options;
