@@ -1,7 +1,5 @@
 # The Debian package: `cpack -G DEB` in the build folder makes
 # kr2004_<version>_<arch>.deb from the install rules, installed under /usr.
-set(KR_PACKAGE_MAINTAINER "Kovrane <maintainers@kovrane.example>"
-    CACHE STRING "Maintainer field of the Debian package")
 
 set(CPACK_PACKAGE_NAME kr2004)
 set(CPACK_PACKAGE_VENDOR Kovrane)
