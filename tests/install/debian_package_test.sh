@@ -45,9 +45,7 @@ grep -q '^## Install' "$work/README" && grep -q '^## Batch' "$work/README" || fa
 ! grep -nE 'build/|docs/|bench/|scripts/|tests/|source only' "$work/README" \
     || fail "the packaged README names files the package does not ship"
 
-# Debian's own checks: no error and no warning, but for the tags waived for
-# a program of this kind, each with its reason (see lintian-waivers).
-waived=$(grep -v '^#' "$(dirname "$0")/lintian-waivers" | cut -d' ' -f1 | paste -sd, -)
-lintian --fail-on error,warning --suppress-tags "$waived" --no-tag-display-limit "$package" >"$work/lintian" 2>&1 \
+# Debian's own checks: no error and no warning.
+lintian --fail-on error,warning --tag-display-limit 0 "$package" >"$work/lintian" 2>&1 \
     || fail "lintian: $(cat "$work/lintian")"
 echo "debian package: $(basename "$package") passed"
