@@ -63,9 +63,13 @@ void OutputField::contextMenuEvent(QContextMenuEvent *event)
         selectAll();
     QMenu *menu = createStandardContextMenu();
     menu->setObjectName(QStringLiteral("resultMenu"));
-    if (auto *copy = menu->findChild<QAction *>(QStringLiteral("edit-copy"))) {
-        copy->disconnect(this);
-        connect(copy, &QAction::triggered, this, &OutputField::copyFigure);
+    // The standard menu's Copy (found by the caption the toolkit gives it)
+    // copies as Ctrl+C does here.
+    for (QAction *action : menu->actions()) {
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Copy")) {
+            action->disconnect(this);
+            connect(action, &QAction::triggered, this, &OutputField::copyFigure);
+        }
     }
     if (QAction *showWorking = showWorkingActionFor(this)) {
         menu->addSeparator();

@@ -121,7 +121,6 @@ TEST_F(WorkingPrintTest, AddTheWorkingPutsASecondPageInTheReportsLanguage)
 TEST_F(WorkingPrintTest, TheWorkingPageBelongsToTheFiguresOnPageOne)
 {
     const QString oldTotal = control<OutputField>(window, QStringLiteral("numAns(2)"))->text();
-    const QString oldFirstStep = workingLine(0, working::Language::English);
     typeInto(control<NumberEdit>(window, QStringLiteral("silgEdit2")), QStringLiteral("240000"));
 
     const QStringList text = printPages(true, "Option1");
@@ -130,10 +129,17 @@ TEST_F(WorkingPrintTest, TheWorkingPageBelongsToTheFiguresOnPageOne)
     EXPECT_NE(newTotal, oldTotal);
     EXPECT_TRUE(text[0].contains(newTotal)) << newTotal.toStdString() << " not in:\n" << text[0].toStdString();
     EXPECT_FALSE(text[0].contains(oldTotal));
-    const QString firstStep = workingLine(0, working::Language::English);
-    EXPECT_NE(firstStep, oldFirstStep);
-    EXPECT_TRUE(text[1].simplified().contains(firstStep.simplified())) << firstStep.toStdString() << " not in:\n"
+    // The step that arrives at the new total stands on the working page.
+    QString totalStep;
+    for (const QString &line : working::workingText(window->lastWorking(), false, working::Language::English)
+                                   .split(QLatin1Char('\n'))) {
+        if (line.contains(newTotal) && totalStep.isEmpty())
+            totalStep = line.trimmed();
+    }
+    ASSERT_FALSE(totalStep.isEmpty());
+    EXPECT_TRUE(text[1].simplified().contains(totalStep.simplified())) << totalStep.toStdString() << " not in:\n"
                                                                        << text[1].toStdString();
+    EXPECT_FALSE(text[1].contains(oldTotal));
     EXPECT_TRUE(messages.messages.empty());
 }
 
