@@ -174,8 +174,9 @@ TEST_F(BenefitPrintTest, TravelAllowanceDeemedRecord)
         QStringList({"Fuel costs not included", "Maintenance costs", "01/03/2003", "29/02/2004"}));
     // The fields of the actual costs alone keep what the record held.
     for (const QString &field : kActualFields) {
-        if (!kDeemedFields.contains(field))
+        if (!kDeemedFields.contains(field)) {
             EXPECT_EQ(record[field].toDouble(), 0) << field.toStdString();
+        }
     }
 
     // Cents per km with one decimal, as the window shows them.
