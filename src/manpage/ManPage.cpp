@@ -42,7 +42,8 @@ int indentOf(const QString &line)
 
 bool isOptionWord(const QString &word)
 {
-    return word.size() > 1 && word[0] == QLatin1Char('-') && (word[1].isLetterOrNumber() || word[1] == QLatin1Char('-'));
+    return word.size() > 1 && word[0] == QLatin1Char('-')
+        && (word[1].isLetterOrNumber() || word[1] == QLatin1Char('-'));
 }
 
 // What an option takes, written as a placeholder: FILE, N, NAME=COLUMN,

@@ -108,8 +108,8 @@ protected:
 
 const QStringList kCommonFields = {"TPName", "CARNO", "mta01", "mta04", "mta05", "mta06", "mta07", "tadeduction"};
 const QStringList kActualFields = {"mta08", "mta09", "mta10", "mta11", "mta12", "mta13", "mpd", "totcost", "pu"};
-const QStringList kDeemedFields
-    = {"mta03", "mta14", "cv", "fce", "MTD", "fc", "mc", "tatc", "MBD", "mpd", "FCDet", "MCDet", "DateStart", "DateEnd"};
+const QStringList kDeemedFields = {
+    "mta03", "mta14", "cv", "fce", "MTD", "fc", "mc", "tatc", "MBD", "mpd", "FCDet", "MCDet", "DateStart", "DateEnd"};
 
 QStringList fieldNames(const PrintRecord &record)
 {

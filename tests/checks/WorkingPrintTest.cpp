@@ -131,8 +131,8 @@ TEST_F(WorkingPrintTest, TheWorkingPageBelongsToTheFiguresOnPageOne)
     EXPECT_FALSE(text[0].contains(oldTotal));
     // The step that arrives at the new total stands on the working page.
     QString totalStep;
-    for (const QString &line : working::workingText(window->lastWorking(), false, working::Language::English)
-                                   .split(QLatin1Char('\n'))) {
+    for (const QString &line :
+        working::workingText(window->lastWorking(), false, working::Language::English).split(QLatin1Char('\n'))) {
         if (line.contains(newTotal) && totalStep.isEmpty())
             totalStep = line.trimmed();
     }

@@ -1,5 +1,5 @@
-#include "BatchCommand.h"
 #include "ManPage.h"
+#include "BatchCommand.h"
 
 #include <QRegularExpression>
 #include <QStringList>
