@@ -1,5 +1,6 @@
 #include "PrintPreviewWindow.h"
 
+#include "AccessibleNames.h"
 #include "MessageService.h"
 #include "PreviewIcons.h"
 #include "PrinterCheck.h"
@@ -71,6 +72,8 @@ PrintPreviewWindow::PrintPreviewWindow(
     connect(m_preview, &QPrintPreviewWidget::previewChanged, this, &PrintPreviewWindow::showPagePosition);
     buildToolBar();
     statusBar()->setObjectName(QStringLiteral("statusBar"));
+    m_preview->setAccessibleName(QStringLiteral("Report pages"));
+    accessibility::completeAccessibleNames(this);
 
     // A page of A4 whole on the screen, but no larger than the screen.
     QSize size(820, 1000);
