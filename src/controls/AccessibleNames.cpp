@@ -67,7 +67,7 @@ QString spokenCaption(const QString &caption)
     spoken.remove(QLatin1Char('&'));
     spoken.replace(QLatin1Char('\x01'), QLatin1Char('&'));
     spoken = spoken.simplified();
-    static const QRegularExpression closing(QStringLiteral("(\\s*:.*|\\s+R)$"));
+    static const QRegularExpression closing(QStringLiteral("(\\s*:.*|\\s+R|\\s*\\.\\.+)$"));
     spoken.remove(closing);
     return spoken.trimmed();
 }

@@ -14,7 +14,7 @@ class QWidget;
 namespace accessibility {
 
 // A caption as a listener hears it: no access-key ampersand, no padding, no
-// closing colon and no trailing "R" of an amount ("Car :" says "Car",
+// closing colon or dots and no trailing "R" of an amount ("Car :" says "Car",
 // "Total cost to company R" says "Total cost to company").
 QString spokenCaption(const QString &caption);
 

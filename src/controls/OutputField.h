@@ -16,6 +16,11 @@ public:
     double value() const { return m_value; }
     void setValue(double value);
 
+    // Never narrower than the figure it shows: a larger figure or font
+    // widens the field, and the window around it grows.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;

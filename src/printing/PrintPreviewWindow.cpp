@@ -6,6 +6,7 @@
 #include "PrinterCheck.h"
 #include "ReportPainter.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QDate>
 #include <QDir>
@@ -72,7 +73,13 @@ PrintPreviewWindow::PrintPreviewWindow(
     connect(m_preview, &QPrintPreviewWidget::previewChanged, this, &PrintPreviewWindow::showPagePosition);
     buildToolBar();
     statusBar()->setObjectName(QStringLiteral("statusBar"));
+    // The pages are drawn in a scrolling view inside the preview widget;
+    // that view is what takes the keyboard.
     m_preview->setAccessibleName(QStringLiteral("Report pages"));
+    for (QAbstractScrollArea *pages : m_preview->findChildren<QAbstractScrollArea *>()) {
+        pages->setAccessibleName(m_preview->accessibleName());
+        pages->viewport()->setAccessibleName(m_preview->accessibleName());
+    }
     accessibility::completeAccessibleNames(this);
 
     // A page of A4 whole on the screen, but no larger than the screen.

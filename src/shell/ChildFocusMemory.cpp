@@ -1,7 +1,7 @@
 #include "ChildFocusMemory.h"
 
 #include <QApplication>
-#include <QEvent>
+#include <QFocusEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -31,7 +31,9 @@ void ChildFocusMemory::remember(QWidget *now)
 
 bool ChildFocusMemory::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType())
+    // The focus a click gives arrives before the child window is activated.
+    if (event->type() == QEvent::FocusIn && watched->isWidgetType()
+        && static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason)
         m_pressed = static_cast<QWidget *>(watched);
     return QObject::eventFilter(watched, event);
 }

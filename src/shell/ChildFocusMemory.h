@@ -36,6 +36,7 @@ private:
     QMdiArea *m_area;
     QPointer<QMdiSubWindow> m_active;
     QHash<const QMdiSubWindow *, QPointer<QWidget>> m_places;
-    // The control under the last mouse press, until the next activation.
+    // The control the last click gave the keyboard, until the next
+    // activation.
     QPointer<QWidget> m_pressed;
 };
