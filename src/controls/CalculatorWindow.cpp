@@ -1,5 +1,6 @@
 #include "CalculatorWindow.h"
 
+#include "AccessibleNames.h"
 #include "DateEdit.h"
 #include "FrameClosing.h"
 #include "OutputField.h"
@@ -77,6 +78,8 @@ void CalculatorWindow::showEvent(QShowEvent *event)
     // A window opens ready for typing in its first field.
     if (!m_shownBefore && !event->spontaneous()) {
         m_shownBefore = true;
+        // Built in full now, panels included: what a reader says for each.
+        accessibility::completeAccessibleNames(this);
         focusFirstField();
     }
 }

@@ -6,6 +6,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMessageBox>
+
+#include "AccessibleNames.h"
 #include <QWidget>
 
 #include <memory>
@@ -52,6 +54,9 @@ std::unique_ptr<QMessageBox> plainMessageBox(
     // that guessed at rich text would obey any markup they happen to hold.
     box->setTextFormat(Qt::PlainText);
     box->setText(text);
+    // A reader says the message with the box, and names its buttons.
+    box->setAccessibleDescription(text);
+    accessibility::completeAccessibleNames(box.get());
     return box;
 }
 

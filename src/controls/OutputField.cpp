@@ -1,6 +1,7 @@
 #include "OutputField.h"
 
 #include "CalculatorWindow.h"
+#include "FieldWidth.h"
 #include "ShownFigure.h"
 
 #include <QAction>
@@ -33,6 +34,21 @@ void OutputField::setValue(double value)
 {
     m_value = value;
     setText(formatGrouped(value, m_decimals));
+    updateGeometry();
+}
+
+QSize OutputField::sizeHint() const
+{
+    QSize size = QLineEdit::sizeHint();
+    size.setWidth(qMax(size.width(), widthToShow(this, text())));
+    return size;
+}
+
+QSize OutputField::minimumSizeHint() const
+{
+    QSize size = QLineEdit::minimumSizeHint();
+    size.setWidth(qMax(size.width(), widthToShow(this, text())));
+    return size;
 }
 
 void OutputField::copyFigure() const

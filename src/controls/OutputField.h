@@ -20,6 +20,10 @@ public:
     // Ctrl+C and the menu's Copy: the selection, or the whole result, on the
     // clipboard without group blanks.
     void copyFigure() const;
+    // Never narrower than the figure it shows: a larger figure or font
+    // widens the field, and the window around it grows.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

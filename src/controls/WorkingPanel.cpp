@@ -1,5 +1,6 @@
 #include "WorkingPanel.h"
 
+#include "AccessibleNames.h"
 #include "Named.h"
 
 #include <QApplication>
@@ -53,6 +54,8 @@ WorkingPanel::WorkingPanel(TextSource source, QWidget *calculator)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_text);
     layout->addLayout(buttons);
+    m_text->setAccessibleName(QStringLiteral("Working of %1").arg(calculator->windowTitle()));
+    accessibility::completeAccessibleNames(this);
 
     connect(m_showAll, &QCheckBox::toggled, this, &WorkingPanel::refresh);
     connect(m_copy, &QPushButton::clicked, this, &WorkingPanel::copyAll);

@@ -1,5 +1,6 @@
 #include "PrintPanel.h"
 
+#include "AccessibleNames.h"
 #include "BusyCursor.h"
 #include "CharacterLimitValidator.h"
 #include "Module1.h"
@@ -37,6 +38,7 @@ PrintPanel::PrintPanel(const QString &name, const Options &options, QWidget *win
         m_english = named(new QRadioButton(QStringLiteral("&English print")), QStringLiteral("Option1"));
         m_afrikaans = named(new QRadioButton(QStringLiteral("&Afrikaans print")), QStringLiteral("Option2"));
         m_english->setChecked(true);
+        accessibility::nameOptions(QStringLiteral("Language"), {m_english, m_afrikaans});
         auto *languages = new QHBoxLayout;
         languages->addWidget(m_english);
         languages->addWidget(m_afrikaans);
@@ -44,7 +46,8 @@ PrintPanel::PrintPanel(const QString &name, const Options &options, QWidget *win
         layout->addLayout(languages);
     }
     auto *captions = new QHBoxLayout;
-    captions->addWidget(new QLabel(options.nameCaption));
+    auto *nameCaption = new QLabel(options.nameCaption);
+    captions->addWidget(nameCaption);
     if (!options.limitCaption.isEmpty())
         captions->addWidget(new QLabel(options.limitCaption));
     captions->addStretch();
@@ -52,6 +55,9 @@ PrintPanel::PrintPanel(const QString &name, const Options &options, QWidget *win
     m_name = named(new QLineEdit, options.nameBoxName);
     // Counted in characters as a reader sees them, never cutting one in two.
     m_name->setValidator(new CharacterLimitValidator(kMostNameCharacters, m_name));
+    nameCaption->setBuddy(m_name);
+    accessibility::nameAfter(m_name, options.nameCaption);
+    m_name->setAccessibleDescription(QStringLiteral("At most 50 characters"));
     layout->addWidget(m_name);
     m_addWorking = named(new QCheckBox(QStringLiteral("Add the working")), QStringLiteral("chkAddWorking"));
     m_addWorking->setToolTip(QStringLiteral("Print a second page: how these figures were worked out"));

@@ -1,10 +1,12 @@
 #include "PrintPreviewWindow.h"
 
+#include "AccessibleNames.h"
 #include "MessageService.h"
 #include "PreviewIcons.h"
 #include "PrinterCheck.h"
 #include "ReportPainter.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QDate>
 #include <QDir>
@@ -71,6 +73,14 @@ PrintPreviewWindow::PrintPreviewWindow(
     connect(m_preview, &QPrintPreviewWidget::previewChanged, this, &PrintPreviewWindow::showPagePosition);
     buildToolBar();
     statusBar()->setObjectName(QStringLiteral("statusBar"));
+    // The pages are drawn in a scrolling view inside the preview widget;
+    // that view is what takes the keyboard.
+    m_preview->setAccessibleName(QStringLiteral("Report pages"));
+    for (QAbstractScrollArea *pages : m_preview->findChildren<QAbstractScrollArea *>()) {
+        pages->setAccessibleName(m_preview->accessibleName());
+        pages->viewport()->setAccessibleName(m_preview->accessibleName());
+    }
+    accessibility::completeAccessibleNames(this);
 
     // A page of A4 whole on the screen, but no larger than the screen.
     QSize size(820, 1000);

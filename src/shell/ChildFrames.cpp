@@ -1,7 +1,37 @@
 #include "ChildFrames.h"
 
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+
+namespace {
+
+// A fixed frame still grows when its window needs more room than it had
+// when it opened: a line that appears, a larger font. It never shrinks
+// under the user's eyes.
+class GrowWithContent : public QObject
+{
+public:
+    explicit GrowWithContent(QMdiSubWindow *frame)
+        : QObject(frame)
+        , m_frame(frame)
+    { }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest) {
+            const QSize needed = m_frame->size().expandedTo(m_frame->sizeHint());
+            if (needed != m_frame->size())
+                m_frame->setFixedSize(needed);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QMdiSubWindow *m_frame;
+};
+
+} // namespace
 
 QMdiSubWindow *addFixedChild(QMdiArea *area, QWidget *window, Qt::WindowFlags frameFlags)
 {
@@ -9,6 +39,7 @@ QMdiSubWindow *addFixedChild(QMdiArea *area, QWidget *window, Qt::WindowFlags fr
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->adjustSize();
     frame->setFixedSize(frame->sizeHint());
+    window->installEventFilter(new GrowWithContent(frame));
     return frame;
 }
 

@@ -11,8 +11,9 @@ class QMdiArea;
 class QMdiSubWindow;
 class QWidget;
 
-// Puts a window into the main window's area in a frame of fixed size that
-// goes away when it is closed.
+// Puts a window into the main window's area in a frame the user cannot
+// resize, which grows when the window needs more room (a line that appears,
+// a larger font) and goes away when it is closed.
 QMdiSubWindow *addFixedChild(QMdiArea *area, QWidget *window, Qt::WindowFlags frameFlags);
 
 // The open child window of that name, or nullptr.

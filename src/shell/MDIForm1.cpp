@@ -3,6 +3,7 @@
 #include "BusyCursor.h"
 #include "CalculatorWindow.h"
 #include "ChildCascade.h"
+#include "ChildFocusMemory.h"
 #include "ChildFrames.h"
 #include "HelpSystem.h"
 #include "HelpWindow.h"
@@ -56,6 +57,8 @@ MDIForm1::MDIForm1(const AppServices &services, QWidget *parent)
     m_commands = new ShellCommands(this, m_mdiArea, m_services);
     m_commands->connectMenus();
     new WindowMenu(this, m_mdiArea);
+    // Each calculator gets the keyboard back where it left it.
+    new ChildFocusMemory(m_mdiArea);
     // A letter shared by a calculator's control and a menu title, or by two
     // titles, moves the focus between them instead of acting.
     new SharedAccessKeys(this, m_mdiArea);

@@ -1,5 +1,7 @@
 #include "SharedAccessKeys.h"
 
+#include "ArmedTitleStyle.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -64,6 +66,8 @@ SharedAccessKeys::SharedAccessKeys(QMainWindow *window, QMdiArea *area)
     , m_area(area)
     , m_bar(window->menuBar())
 {
+    // A title this moves to must show that it is armed.
+    new ArmedTitleStyle(m_bar);
     qApp->installEventFilter(this);
 }
 

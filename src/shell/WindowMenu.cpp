@@ -1,6 +1,7 @@
 #include "WindowMenu.h"
 
 #include "ChildCascade.h"
+#include "ChildTile.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -18,7 +19,7 @@ WindowMenu::WindowMenu(QMainWindow *window, QMdiArea *area)
             connect(action, &QAction::triggered, window, handler);
     };
     onTriggered("mnuCascade", [area] { cascadeChildren(area); });
-    onTriggered("mnuTile", [area] { area->tileSubWindows(); });
+    onTriggered("mnuTile", [area] { tileChildren(area); });
     onTriggered("mnuNextWindow", [area] { area->activateNextSubWindow(); });
     onTriggered("mnuPreviousWindow", [area] { area->activatePreviousSubWindow(); });
     if (m_menu)

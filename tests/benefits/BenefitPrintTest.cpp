@@ -119,14 +119,15 @@ QStringList fieldNames(const PrintRecord &record)
     return names;
 }
 
-TEST_F(BenefitPrintTest, TravelAllowancePanelHasNoLanguageAndStartsOnThePrinterButton)
+TEST_F(BenefitPrintTest, TravelAllowancePanelHasNoLanguageAndStartsOnTheNameBox)
 {
     open<frmCarAll1>();
     auto *panel = find<QFrame>("Frame1");
     EXPECT_FALSE(panel->isVisible());
     click("cmdPrint");
     EXPECT_TRUE(panel->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), find<QWidget>("cmdPD"));
+    // As in every calculator: a name typed at once never presses a button.
+    EXPECT_EQ(QApplication::focusWidget(), find<QWidget>("Text3"));
     // The name box holds at most 50 characters.
     find<QLineEdit>("Text3")->insert(QString(60, QLatin1Char('x')));
     EXPECT_EQ(find<QLineEdit>("Text3")->text(), QString(50, QLatin1Char('x')));

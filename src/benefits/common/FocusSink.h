@@ -13,5 +13,6 @@ inline QLineEdit *focusSink(const QString &name, int side)
     sink->setFrame(false);
     sink->setFocusPolicy(Qt::ClickFocus);
     sink->setFixedSize(side, side);
+    sink->setAccessibleName(QStringLiteral("Resting place of Escape, takes no entry"));
     return sink;
 }

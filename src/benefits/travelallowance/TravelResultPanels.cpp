@@ -1,5 +1,6 @@
 #include "TravelResultPanels.h"
 
+#include "AccessibleNames.h"
 #include "Named.h"
 #include "OutputField.h"
 
@@ -83,6 +84,11 @@ DeemedCostPanel::DeemedCostPanel(QWidget *parent)
     grid->addWidget(label(QStringLiteral("days")), row + 2, 6);
     row += 3;
     grid->addWidget(line(), row++, 0, 1, -1);
+    // The fraction's parts have no caption of their own in front of them.
+    accessibility::nameAfter(sidbEdit3[3], QStringLiteral("Fixed cost a year"));
+    accessibility::nameAfter(sidbEdit3[4], QStringLiteral("Fixed cost, kilometres it is spread over"));
+    accessibility::nameAfter(silgEdit13Days, QStringLiteral("Fixed cost, days of the period"));
+    accessibility::nameAfter(silgEdit13Year, QStringLiteral("Fixed cost, days of the year"));
 
     const std::pair<const char *, OutputField *> rates[] = {{"Fixed cost", sidbEdit1[0]}, {"Fuel costs", sidbEdit1[1]},
         {"Maintenance costs", sidbEdit1[2]}, {"Total costs", sidbEdit1[3]}};
@@ -90,6 +96,7 @@ DeemedCostPanel::DeemedCostPanel(QWidget *parent)
         grid->addWidget(label(QString::fromLatin1(caption)), row, 0);
         grid->addWidget(field, row, 2);
         grid->addWidget(label(centsPerKm), row, 3);
+        accessibility::nameAfter(field, QString::fromLatin1(caption), QStringLiteral("cents per km"));
         ++row;
     }
     grid->addWidget(label(QStringLiteral("Deduction claim          R")), row, 0, 1, 2);

@@ -257,9 +257,9 @@ void frmCarAll1::connectFields()
         if (!commitPendingEntries())
             return;
         Calculate();
+        // The name box takes the keyboard, as in every other calculator: a
+        // name typed there never lands on a button.
         Frame1->showInFront();
-        if (auto *toPrinter = Frame1->findChild<QPushButton *>(QStringLiteral("cmdPD")))
-            toPrinter->setFocus(Qt::OtherFocusReason);
     });
     Frame1->setPrintRoutine(m_services.module, [this] { PrintCarAll1(); });
 

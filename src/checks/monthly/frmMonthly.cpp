@@ -1,5 +1,6 @@
 #include "frmMonthly.h"
 
+#include "AccessibleNames.h"
 #include "DateEdit.h"
 #include "DateMessages.h"
 #include "IncomeTaxScale.h"
@@ -55,6 +56,7 @@ void frmMonthly::buildFields()
     // The caption carries this row's "R"; the taxable half stands behind its own.
     grid.addRow(QStringLiteral("Travel Allowance R"), silgEdit13);
     grid.addBesideLast(numMTAAns);
+    accessibility::nameAfter(numMTAAns, QStringLiteral("Taxable part of the travel allowance"));
     grid.addRow(QStringLiteral("Medical aid contributions"), silgEdit15, FieldGrid::Rand);
     grid.addRow(QStringLiteral("Allowable pension contributions"), silgEdit16, FieldGrid::Rand);
     grid.addRow(QStringLiteral("Allowable R/A contributions"), silgEdit17, FieldGrid::Rand);

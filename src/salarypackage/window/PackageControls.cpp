@@ -1,5 +1,6 @@
 #include "PackageControls.h"
 
+#include "AccessibleNames.h"
 #include "Named.h"
 #include "NumberEdit.h"
 #include "OutputField.h"
@@ -55,6 +56,10 @@ public:
         }
         place(employee, EmployeeR, Employee, employeeIsMoney);
         place(company, CompanyR, Company, true);
+        // The cost column has no caption of its own: its row's, said as the
+        // employer's part.
+        if (company && !caption.isEmpty())
+            accessibility::nameAfter(company, caption, QStringLiteral("employer"));
         ++m_row;
     }
 
@@ -99,6 +104,13 @@ PackageControls buildPackageControls(QWidget *window, const PackageForm &form)
     c.numCCMedAidCont = moneyEdit(QStringLiteral("numCCMedAidCont"));
     c.numOTaxFB = moneyEdit(QStringLiteral("numOTaxFB"));
     c.numCCOTaxFB = moneyEdit(QStringLiteral("numCCOTaxFB"));
+    // The cost column's copies of the salary, the travel allowance and the
+    // other benefits follow the employee's figures: Tab passes them by, and
+    // only a click lets the user type over a copy for the print-out.
+    for (NumberEdit *copy : {c.numCCNetMonSalReq, c.numCCTravAll, c.numCCOTaxFB}) {
+        if (copy)
+            copy->setFocusPolicy(Qt::ClickFocus);
+    }
     c.numPenDeduct = result(QStringLiteral("numPenDeduct"));
     c.numCCPenDeduct = result(QStringLiteral("numCCPenDeduct"));
     c.numProvFund = result(QStringLiteral("numProvFund"));
@@ -155,6 +167,9 @@ PackageControls buildPackageControls(QWidget *window, const PackageForm &form)
         line->addStretch();
         rows.addWidget(ra, Caption);
         rows.add(QString(), c.numRADeduct);
+        ra->setAccessibleName(QStringLiteral("R/A directive"));
+        accessibility::nameOptions(QStringLiteral("R/A directive"), {c.Option3[1], c.Option3[0]});
+        accessibility::nameAfter(c.numRADeduct, QStringLiteral("R/A deduction"));
     }
     rows.add(QStringLiteral("Medical deductions"), c.numMedDeduct);
     rows.add(QStringLiteral("UIF contribution"), c.numUIFCont, c.numCCUIFCont);
@@ -164,9 +179,15 @@ PackageControls buildPackageControls(QWidget *window, const PackageForm &form)
     for (int i = 0; i < 4; ++i) {
         rows.addWidget(c.txtOtherDet[i], Caption);
         rows.add(QString(), c.numOtherDet[i], c.numOtherDetCC[i]);
+        const QString expense = QStringLiteral("Other expense %1").arg(i + 1);
+        accessibility::nameAfter(c.txtOtherDet[i], expense, QStringLiteral("description"));
+        accessibility::nameAfter(c.numOtherDet[i], expense);
+        accessibility::nameAfter(c.numOtherDetCC[i], expense, QStringLiteral("employer"));
     }
     rows.add(form.resultCaption, c.numGrossSal);
 
+    accessibility::nameAfter(c.numTotCostComp, QStringLiteral("Total cost to company"));
+    accessibility::nameAfter(c.numOnceOff, QStringLiteral("Once-off cost of the company car"));
     auto *total = new QHBoxLayout;
     total->addWidget(new QLabel(QStringLiteral("Total cost to company R")));
     total->addWidget(c.numTotCostComp);

@@ -1,5 +1,6 @@
 #include "frmAbout.h"
 
+#include "AccessibleNames.h"
 #include "ChildFrames.h"
 #include "MessageService.h"
 #include "Named.h"
@@ -18,9 +19,11 @@
 
 namespace {
 
-QGroupBox *frameAround(QWidget *content, const QString &name)
+// A frame without a title on screen, named for a screen reader.
+QGroupBox *frameAround(QWidget *content, const QString &name, const QString &spokenName)
 {
     auto *frame = named(new QGroupBox, name);
+    frame->setAccessibleName(spokenName);
     auto *layout = new QVBoxLayout(frame);
     layout->addWidget(content);
     return frame;
@@ -90,11 +93,12 @@ frmAbout::frmAbout(std::shared_ptr<StartupPreferenceStore> store, MessageService
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(titleLabel());
     layout->addWidget(warningLabel());
-    layout->addWidget(frameAround(version, QStringLiteral("Frame1(1)")));
+    layout->addWidget(frameAround(version, QStringLiteral("Frame1(1)"), QStringLiteral("Version")));
     layout->addWidget(settingsLocationLabel(settingsFile));
-    layout->addWidget(frameAround(Check1, QStringLiteral("Frame1(0)")));
+    layout->addWidget(frameAround(Check1, QStringLiteral("Frame1(0)"), QStringLiteral("Start-up")));
     layout->addLayout(buttons);
     setFixedWidth(420);
+    accessibility::completeAccessibleNames(this);
 }
 
 void frmAbout::closeEvent(QCloseEvent *event)
