@@ -5,6 +5,7 @@
 #include "BatchRun.h"
 #include "BatchSettings.h"
 #include "HashingStreams.h"
+#include "JsonLinesSink.h"
 #include "OutputFile.h"
 #include "ProgressLine.h"
 #include "RunRecord.h"
@@ -26,7 +27,9 @@ namespace {
 
 enum ExitStatus { AllCalculated = 0, SomeRowsFailed = 1, CannotRun = 2 };
 
-volatile std::sig_atomic_t g_stopSignal = 0;
+// Set by the signal handler; lock-free, so safe to write there.
+StopFlag g_stopSignal {0};
+static_assert(StopFlag::is_always_lock_free);
 // The output's temporary file, for a second signal to remove.
 char g_temporaryPath[4096];
 
@@ -36,14 +39,14 @@ char g_temporaryPath[4096];
 // temporary output behind.
 void requestStop(int signal)
 {
-    if (g_stopSignal != 0) {
+    if (g_stopSignal.load() != 0) {
         if (g_temporaryPath[0] != '\0')
             unlink(g_temporaryPath);
         std::signal(signal, SIG_DFL);
         std::raise(signal);
         return;
     }
-    g_stopSignal = signal;
+    g_stopSignal.store(signal);
 }
 
 void catchStopSignals()
@@ -273,7 +276,6 @@ int main(int argc, char **argv)
     HashingSource source(fileSource, recording);
     BatchOptions options;
     options.separator = command.separator;
-    options.escapeFormulas = !command.rawText;
     BatchRun run(*calculator, source, options);
     if (!run.readHeader(&g_stopSignal)) {
         if (g_stopSignal != 0)
@@ -282,7 +284,7 @@ int main(int argc, char **argv)
     }
     if (!prepareSettings(command, settings, *calculator, run, &error))
         return fail(error);
-    run.setOutput(command.detail, command.format);
+    run.setDetail(command.detail);
 
     const bool toFile = !command.outputPath.empty() && command.outputPath != "-";
     const std::string outputName = toFile ? command.outputPath : std::string("standard output");
@@ -295,12 +297,18 @@ int main(int argc, char **argv)
 
     FdSink fileSink(toFile ? outputFile.fd() : STDOUT_FILENO);
     HashingSink sink(fileSink, recording);
-    CsvWriter writer(sink);
+    CsvRowSink::Options csvOptions;
+    csvOptions.escapeFormulas = !command.rawText;
+    std::unique_ptr<RowSink> writer;
+    if (command.format == OutputFormat::JsonLines)
+        writer = std::make_unique<JsonLinesSink>(sink);
+    else
+        writer = std::make_unique<CsvRowSink>(sink, csvOptions);
     ProgressLine progress(stderr);
     BatchRun::Progress onProgress;
     if (!command.quiet)
         onProgress = [&progress](long long rows) { progress.update(rows); };
-    const BatchResult result = run.run(writer, &g_stopSignal, onProgress);
+    const BatchResult result = run.run(*writer, &g_stopSignal, onProgress);
     if (!command.quiet)
         progress.finish(result.rows);
 

@@ -16,9 +16,9 @@ TEST(BatchFiles, AHeaderNamedLikeAnInputButNotQuiteStopsTheRun)
         const char *error;
     } cases[] = {
         {"annual", "Name,Age,Salery",
-            "the column \"Salery\" is no input of annual; did you mean Salary? (rename the column, or see "
-            "kr2004-batch --columns annual)"},
-        {"annual", "Age,Start_Date", "the column \"Start_Date\" is no input of annual; did you mean StartDate?"},
+            "the column \"Salery\" is no input of annual; did you mean Salary? (rename the column, or tie it with "
+            "--map; see kr2004-batch --columns annual)"},
+        {"annual", "Age,Start_Dat", "the column \"Start_Dat\" is no input of annual; did you mean StartDate?"},
         {"annual", "Ages,Salary", "the column \"Ages\" is no input of annual; did you mean EmployeeAge?"},
         {"monthly", "Salary,Skils levy", "did you mean SkillsLevyPercent?"},
         {"monthly", "Salary,Employe UIF portion", "did you mean EmployeeUIFPercent or EmployerUIFPercent?"},
@@ -158,7 +158,7 @@ TEST(BatchFiles, TextThatASpreadsheetWouldRunIsEscaped)
     EXPECT_EQ(escaped.records.at(1).at(0), "'=HYPERLINK(\"x\")");
     EXPECT_EQ(escaped.records.at(1).at(2), "-5");
     EXPECT_EQ(escaped.records.at(1).at(3), "'@SUM(1)");
-    BatchOptions raw;
+    CsvRowSink::Options raw;
     raw.escapeFormulas = false;
     std::string text;
     const std::unique_ptr<CalculatorAdapter> annual = makeCalculator("annual");
