@@ -228,7 +228,7 @@ std::string batchColumnsText(const CalculatorAdapter &calculator)
             text += std::string(" | \"") + caption + "\"";
         text += "\n      ";
         if (input.rule.kind == FieldRule::Date) {
-            text += "date dd/mm/yyyy";
+            text += "date dd/mm/yyyy (also d/m/yy, yyyy/mm/dd, d.m.yyyy, d-m-yyyy, ddmmyyyy)";
         } else if (input.rule.kind == FieldRule::Text) {
             text += "text; copied, no part of the calculation\n";
             continue;
