@@ -173,8 +173,11 @@ TEST(BatchColumns, AFileWithoutTheMainAmountIsRefusedNamingWhatItFound)
 TEST(BatchColumns, AColumnOfAmountsThatFeedsNoInputIsNamedWithTheMapToUse)
 {
     const std::unique_ptr<CalculatorAdapter> monthly = makeCalculator("monthly");
-    StringSource source("Employee,Salary,Pension,Bonus pool,Notes\n"
-                        "A,20000,\"1 500.00\",R 300,x\nB,20000,1500,,\nC,20000,,,y\nD,20000,1500,,\n");
+    // Numbers that are no amounts (an employee number, a cost centre) are
+    // not named.
+    StringSource source("Employee,Employee no,Cost centre,Salary,Pension,Bonus pool,Notes\n"
+                        "A,1001,300,20000,\"1 500.00\",R 300,x\nB,1002,300,20000,1500,,\n"
+                        "C,1003,310,20000,,,y\nD,1004,310,20000,1500,,\n");
     BatchRun run(*monthly, source);
     ASSERT_TRUE(run.readHeader()) << run.error();
     StringSink sink;
