@@ -394,6 +394,9 @@ int main(int argc, char **argv)
         outputFile.commit(&outputFailure);
     g_temporaryPath[0] = '\0';
     if (!outputFailure.empty()) {
+        // A workbook not yet written out would be written at its end.
+        if (workbook)
+            workbook->close();
         outputFile.discard();
         if (toFile)
             return fail("cannot write " + outputName + ": " + outputFailure + "; " + outputName + " is left as it was ("
