@@ -9,6 +9,7 @@
 #include "MainMenus.h"
 #include "MessageService.h"
 #include "Module1.h"
+#include "PayrollFileCommand.h"
 #include "ProgramIcon.h"
 #include "ReportControl.h"
 #include "SharedAccessKeys.h"
@@ -56,6 +57,7 @@ MDIForm1::MDIForm1(const AppServices &services, QWidget *parent)
     m_commands = new ShellCommands(this, m_mdiArea, m_services);
     m_commands->connectMenus();
     new WindowMenu(this, m_mdiArea);
+    m_payrollFile = new PayrollFileCommand(this);
     // A letter shared by a calculator's control and a menu title, or by two
     // titles, moves the focus between them instead of acting.
     new SharedAccessKeys(this, m_mdiArea);
