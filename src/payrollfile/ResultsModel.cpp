@@ -256,7 +256,7 @@ void ResultsModel::sort(int column, Qt::SortOrder order)
     }
     // Rows without a number go last either way; text breaks ties.
     const bool ascending = order == Qt::AscendingOrder;
-    auto before = [ascending](const Key &a, const Key &b) {
+    auto comesFirst = [ascending](const Key &a, const Key &b) {
         const bool aNumber = !std::isnan(a.number);
         const bool bNumber = !std::isnan(b.number);
         if (aNumber != bNumber)
@@ -269,8 +269,22 @@ void ResultsModel::sort(int column, Qt::SortOrder order)
         return a.row < b.row;
     };
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::sort(keys.begin(), keys.end(), before);
+    // The current row and the selection follow their rows to the new places.
+    const QModelIndexList before = persistentIndexList();
+    std::vector<std::uint32_t> storeRows;
+    for (const QModelIndex &index : before)
+        storeRows.push_back(m_view[static_cast<std::size_t>(index.row())]);
+    std::sort(keys.begin(), keys.end(), comesFirst);
     for (std::size_t i = 0; i < keys.size(); ++i)
         m_view[i] = keys[i].row;
+    if (!before.isEmpty()) {
+        std::vector<int> placeOf(m_store.rowCount(), -1);
+        for (std::size_t i = 0; i < m_view.size(); ++i)
+            placeOf[m_view[i]] = static_cast<int>(i);
+        QModelIndexList after;
+        for (int i = 0; i < before.size(); ++i)
+            after << index(placeOf[storeRows[static_cast<std::size_t>(i)]], before[i].column());
+        changePersistentIndexList(before, after);
+    }
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

@@ -44,7 +44,7 @@ std::vector<std::vector<std::string>> records(const std::string &csv)
 // A month's payroll as a South African office saves it: semicolons, decimal
 // commas, the salary column misspelt, and a row the Age field refuses.
 const std::string kMisspeltFile = "Employee;Age;Salry;Bonus;Start date\r\n"
-                                  "Anna Smit;40;120000,50;5000;\r\n"
+                                  "Anna Smit;40;R 120 000,00;5000;\r\n"
                                   "Ben Botha;1000;90000;;\r\n"
                                   "Carla Ndlovu;66;60000;;01/09/2003\r\n";
 
