@@ -20,12 +20,20 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <random>
 #include <string>
 
 namespace {
 
 constexpr int kRows = 1000000;
+
+qint64 threadCpuNs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
 
 // A year of employees as BatchBench makes them: names, ages, pay, some
 // deductions, some for part of the year.
@@ -78,23 +86,33 @@ void BM_PayrollFileWindow(benchmark::State &state)
     services.module = &module;
     services.messages = &messages;
     double longestGapMs = 0;
+    double longestCpuMs = 0;
     double bytesPerRow = 0;
     for (auto _ : state) {
         PayrollFileWindow window(services, {});
         window.show();
         window.setCalculator("annual");
         window.openFile(input);
-        // A timer that fires on every turn of the event loop: the gap between
-        // two firings is the longest the thread was busy with one thing.
+        // A timer due every millisecond: the longest gap between two firings
+        // is the longest the thread went without turning its event loop (a
+        // timer at 0 would keep the thread busy and slow the run it measures).
+        // The same in the thread's own CPU time: what the window itself
+        // spent, without the time the system gave to other programs.
         QElapsedTimer clock;
         qint64 last = 0;
         qint64 longest = 0;
+        qint64 lastCpu = threadCpuNs();
+        qint64 longestCpu = 0;
         QTimer turn;
-        turn.setInterval(0);
+        turn.setTimerType(Qt::PreciseTimer);
+        turn.setInterval(1);
         QObject::connect(&turn, &QTimer::timeout, [&] {
             const qint64 now = clock.nsecsElapsed();
+            const qint64 cpu = threadCpuNs();
             longest = std::max(longest, now - last);
+            longestCpu = std::max(longestCpu, cpu - lastCpu);
             last = now;
+            lastCpu = cpu;
         });
         QEventLoop loop;
         QObject::connect(&window, &PayrollFileWindow::runEnded, &loop, &QEventLoop::quit);
@@ -104,6 +122,7 @@ void BM_PayrollFileWindow(benchmark::State &state)
         loop.exec();
         turn.stop();
         longestGapMs = double(longest) / 1e6;
+        longestCpuMs = double(longestCpu) / 1e6;
         const ResultStore &store = window.resultsPanel()->model()->store();
         bytesPerRow = double(store.bytesHeld()) / double(store.rowCount());
         if (store.rowCount() != kRows)
@@ -112,9 +131,12 @@ void BM_PayrollFileWindow(benchmark::State &state)
     state.counters["rows_per_s"]
         = benchmark::Counter(double(kRows) * double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["longest_gap_ms"] = longestGapMs;
+    state.counters["longest_turn_cpu_ms"] = longestCpuMs;
     state.counters["bytes_per_row"] = bytesPerRow;
 }
 BENCHMARK(BM_PayrollFileWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+// Once more, so that a load that came and went shows.
+BENCHMARK(BM_BatchProgram)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace
 

@@ -81,6 +81,8 @@ void PayrollRun::join()
 {
     if (m_thread.joinable())
         m_thread.join();
+    if (m_counter.joinable())
+        m_counter.join();
 }
 
 bool PayrollRun::start(const Request &request)
@@ -89,10 +91,16 @@ bool PayrollRun::start(const Request &request)
         return false;
     join();
     m_stop.store(0);
+    m_countStop.store(0);
     m_rowsDone.store(0);
     m_rowsInFile.store(-1);
     m_started = std::chrono::steady_clock::now();
     m_finished = false;
+    m_counter = std::thread([this, path = request.path] {
+        const long long rows = countFileRows(path, &m_countStop);
+        if (rows >= 0)
+            m_rowsInFile.store(rows);
+    });
     m_thread = std::thread([this, request] { work(request); });
     return true;
 }
@@ -100,6 +108,7 @@ bool PayrollRun::start(const Request &request)
 void PayrollRun::stop()
 {
     m_stop.store(1);
+    m_countStop.store(1);
 }
 
 std::chrono::steady_clock::duration PayrollRun::elapsed() const
@@ -112,6 +121,7 @@ void PayrollRun::work(Request request)
     // Everything below runs on the worker thread; what the window needs
     // goes back through queued calls on this object's thread.
     auto finish = [this](BatchResult result, std::string error) {
+        m_countStop.store(1);
         QMetaObject::invokeMethod(
             this,
             [this, result, error] {
@@ -122,7 +132,6 @@ void PayrollRun::work(Request request)
             },
             Qt::QueuedConnection);
     };
-    m_rowsInFile.store(countFileRows(request.path, &m_stop));
     std::unique_ptr<CalculatorAdapter> calculator = makeCalculator(request.calculator);
     OpenFile file(request.path);
     if (!calculator || file.fd < 0) {
@@ -146,5 +155,8 @@ void PayrollRun::work(Request request)
     BatchResult result = run.run(sink, &m_stop, [this](long long rows) { m_rowsDone.store(rows); });
     sink.flush();
     m_rowsDone.store(result.rows);
+    // A run to the end has counted the rows itself.
+    if (!result.interrupted && result.fileError.empty())
+        m_rowsInFile.store(result.rows);
     finish(result, {});
 }

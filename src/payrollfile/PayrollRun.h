@@ -39,7 +39,8 @@ public:
     void stop();
     bool running() const { return m_thread.joinable() && !m_finished; }
 
-    // Rows the run has finished, and the rows of the file (-1 until counted).
+    // Rows the run has finished, and the rows of the file (-1 until counted;
+    // a run stopped before the count ends leaves it uncounted).
     long long rowsDone() const { return m_rowsDone.load(std::memory_order_relaxed); }
     long long rowsInFile() const { return m_rowsInFile.load(std::memory_order_relaxed); }
     std::chrono::steady_clock::duration elapsed() const;
@@ -54,7 +55,11 @@ private:
     void join();
 
     std::thread m_thread;
+    // The rows of the file are counted beside the run, so the count never
+    // delays the first rows; it gives up once the run has ended.
+    std::thread m_counter;
     StopFlag m_stop {0};
+    StopFlag m_countStop {0};
     std::atomic<long long> m_rowsDone {0};
     std::atomic<long long> m_rowsInFile {-1};
     std::chrono::steady_clock::time_point m_started;

@@ -57,6 +57,14 @@ void ResultChunk::addRow(
         m_results.push_back(results ? results[i] : std::nan(""));
 }
 
+void ResultChunk::shrink()
+{
+    m_text.shrink_to_fit();
+    m_rowStart.shrink_to_fit();
+    m_line.shrink_to_fit();
+    m_results.shrink_to_fit();
+}
+
 std::size_t ResultChunk::bytesHeld() const
 {
     return m_text.capacity() + m_rowStart.capacity() * sizeof(std::uint32_t) + m_line.capacity() * sizeof(std::uint32_t)
@@ -79,8 +87,6 @@ void ResultStore::append(std::unique_ptr<ResultChunk> chunk)
     if (!chunk || chunk->rowCount() == 0)
         return;
     // A chunk holds no more than a few megabytes: its offsets fit 32 bits.
-    chunk->m_text.shrink_to_fit();
-    chunk->m_results.shrink_to_fit();
     const auto chunkIndex = static_cast<std::uint32_t>(m_chunks.size());
     for (std::size_t row = 0; row < chunk->rowCount(); ++row)
         m_rows.push_back({chunkIndex, static_cast<std::uint32_t>(row)});

@@ -22,6 +22,8 @@ public:
         long long line, const std::vector<std::string_view> &cells, const double *results, std::string_view error);
 
     std::size_t rowCount() const { return m_rowStart.size(); }
+    // Gives back the room reserved for more rows, before the chunk is kept.
+    void shrink();
     std::size_t bytesHeld() const;
 
 private:

@@ -26,13 +26,15 @@ double RunProgress::rowsPerSecond() const
 
 QString RunProgress::text() const
 {
-    if (rowsInFile < 0)
-        return QStringLiteral("Counting the rows of the file…");
-    QString text = QStringLiteral("%1 of %2 rows").arg(groupedCount(rowsDone), groupedCount(rowsInFile));
+    QString text = rowsInFile < 0
+        ? QStringLiteral("%1 rows (the file's rows are being counted)").arg(groupedCount(rowsDone))
+        : QStringLiteral("%1 of %2 rows").arg(groupedCount(rowsDone), groupedCount(rowsInFile));
     const double rate = rowsPerSecond();
     if (rowsDone == 0 || rate <= 0)
         return text;
     text += QStringLiteral(", %1 rows a second").arg(groupedCount(std::llround(rate)));
+    if (rowsInFile < 0)
+        return text;
     const long long left = rowsInFile > rowsDone ? rowsInFile - rowsDone : 0;
     const long long seconds = std::llround(static_cast<double>(left) / rate);
     if (left > 0)

@@ -25,8 +25,10 @@ void StoreSink::row(const RowRecord &row)
 
 bool StoreSink::flush()
 {
-    if (m_chunk && m_chunk->rowCount() > 0)
+    if (m_chunk && m_chunk->rowCount() > 0) {
+        m_chunk->shrink();
         m_handoff(std::move(m_chunk));
+    }
     m_chunk.reset();
     return true;
 }

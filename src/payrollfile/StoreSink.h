@@ -26,8 +26,8 @@ public:
     long long rowsWritten() const override { return m_rows; }
 
     // At most this many rows, or this long, before a chunk goes.
-    static constexpr std::size_t ChunkRows = 8192;
-    static constexpr std::chrono::milliseconds ChunkAge {100};
+    static constexpr std::size_t ChunkRows = 32768;
+    static constexpr std::chrono::milliseconds ChunkAge {200};
 
 private:
     std::size_t m_resultsPerRow;

@@ -107,7 +107,9 @@ TEST_F(ResultsModelTest, SortsAmountsAsNumbersAndNarrowsTheRows)
 TEST(RunProgress, SaysRowsRateAndTimeLeft)
 {
     using namespace std::chrono;
-    EXPECT_EQ(RunProgress({0, -1, {}}).text(), QStringLiteral("Counting the rows of the file…"));
+    EXPECT_EQ(RunProgress({0, -1, {}}).text(), QStringLiteral("0 rows (the file's rows are being counted)"));
+    EXPECT_EQ(RunProgress({3000, -1, seconds(2)}).text(),
+        QStringLiteral("3 000 rows (the file's rows are being counted), 1 500 rows a second"));
     EXPECT_EQ(RunProgress({0, -1, {}}).permille(), -1);
     const RunProgress half {500000, 1000000, seconds(2)};
     EXPECT_EQ(half.permille(), 500);
