@@ -6,6 +6,11 @@
 
 namespace {
 
+bool isDigitChar(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 bool isBlank(std::string_view text)
 {
     for (const char c : text) {
@@ -22,6 +27,34 @@ bool allBlank(const std::vector<std::string_view> &fields)
             return false;
     }
     return true;
+}
+
+// The decimal mark of a file whose separator is not a comma, judged from
+// the rows read ahead: a mark between digits with one or two digits after
+// it and then the field's end is a decimal mark ("1234,56;"); a date's dots
+// ("31.3.2003") are not. With no such amount: a comma in a semicolon file,
+// where spreadsheets with a decimal comma put semicolons, else a point.
+char decimalMarkOfRows(std::string_view rows, char separator)
+{
+    long commas = 0;
+    long points = 0;
+    const std::size_t end = std::min<std::size_t>(rows.size(), 1 << 16);
+    for (std::size_t i = 1; i + 2 < end; ++i) {
+        const char c = rows[i];
+        if ((c != ',' && c != '.') || !isDigitChar(rows[i - 1]) || !isDigitChar(rows[i + 1]))
+            continue;
+        std::size_t after = i + 1;
+        while (after < end && isDigitChar(rows[after]))
+            ++after;
+        const std::size_t digits = after - i - 1;
+        if (digits > 2 || after == end
+            || (rows[after] != separator && rows[after] != '\r' && rows[after] != '\n' && rows[after] != '"'))
+            continue;
+        (c == ',' ? commas : points) += 1;
+    }
+    if (commas != points)
+        return commas > points ? ',' : '.';
+    return separator == ';' ? ',' : '.';
 }
 
 bool stopped(const StopFlag *stop)
@@ -67,8 +100,21 @@ bool BatchRun::readHeader(const StopFlag *stop)
     }
     // A comma that is not the separator may be a decimal comma.
     m_decimalMark = m_reader.separator() == ',' ? DecimalMark::Point : DecimalMark::PointOrComma;
+    m_writtenDecimalMark
+        = m_reader.separator() == ',' ? '.' : decimalMarkOfRows(m_reader.readAhead(), m_reader.separator());
     return m_columns.map(m_reader.fields(), m_calculator.inputs(), m_calculator.outputs(), m_calculator.name(),
         &m_error, m_options.ties);
+}
+
+bool BatchRun::mainInputGiven(std::string *error) const
+{
+    return columnhints::mainInputGiven(
+        m_columns, m_calculator.inputs(), mainInputOf(m_calculator.name()), m_calculator.name(), error);
+}
+
+std::vector<std::string> BatchRun::amountColumnNotes(long long rows) const
+{
+    return m_amountColumns.notes(m_columns, m_calculator.inputs(), m_calculator.name(), rows);
 }
 
 void BatchRun::setDetail(int detail)
@@ -88,7 +134,10 @@ BatchResult BatchRun::run(RowSink &output, const StopFlag *stop, const Progress 
     header.outputs = &m_calculator.outputs();
     header.detail = m_detail;
     header.inputHadByteOrderMark = m_reader.hadByteOrderMark();
+    header.inputSeparator = m_reader.separator();
+    header.inputDecimalMark = m_writtenDecimalMark;
     output.begin(header);
+    m_amountColumns.start(m_columns, m_decimalMark);
     // Whatever is finished goes out before the reader may wait for input.
     m_reader.setBeforeRead([&output] { output.flush(); });
 
@@ -117,6 +166,7 @@ BatchResult BatchRun::run(RowSink &output, const StopFlag *stop, const Progress 
             continue;
         }
         row.calculated = calculateRow(fields);
+        m_amountColumns.count(fields);
         row.line = m_reader.line();
         row.cells = &fields;
         row.inputsRead = m_inputsRead;

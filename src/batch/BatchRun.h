@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalculatorAdapter.h"
+#include "ColumnHints.h"
 #include "ColumnMap.h"
 #include "CsvReader.h"
 #include "CsvRowSink.h"
@@ -65,10 +66,20 @@ public:
     // be tied to another input (or none: -1) by hand before the run.
     const ColumnMap &columns() const { return m_columns; }
     void tieColumn(std::size_t column, int input) { m_columns.tie(column, input); }
+    // False, with *error naming the columns found and what each could be,
+    // when no column gives the calculator's main amount: the run would give
+    // every row the default.
+    bool mainInputGiven(std::string *error) const;
+    // After a run: a line for each column that feeds no input but holds
+    // amounts in most rows, with the --map that would use it.
+    std::vector<std::string> amountColumnNotes(long long rows) const;
 
     // The separator of the file, once the header is read.
     char separator() const { return m_reader.separator(); }
     bool hadByteOrderMark() const { return m_reader.hadByteOrderMark(); }
+    // The decimal mark the file's amounts are written with, as far as the
+    // rows read ahead with the header show: always '.' in a comma file.
+    char decimalMark() const { return m_writtenDecimalMark; }
 
     // Where an empty or missing settings cell takes its value from.
     void setStoredSettings(const StoredSettings &settings) { m_stored = settings; }
@@ -92,7 +103,8 @@ private:
 
     CalculatorAdapter &m_calculator;
     BatchOptions m_options;
-    DecimalMark m_decimalMark = DecimalMark::Point;
+    DecimalMark m_decimalMark = DecimalMark::Point; // what a cell may have
+    char m_writtenDecimalMark = '.'; // what the file's amounts have
     CsvReader m_reader;
     ColumnMap m_columns;
     StoredSettings m_stored;
@@ -107,6 +119,7 @@ private:
 
     int m_detail = 0;
     working::Working m_working;
+    columnhints::AmountColumns m_amountColumns;
 };
 
 // A whole run over text, for the tests and the benchmark: the output text

@@ -18,6 +18,10 @@ public:
         // Text cells that a spreadsheet would take for a formula get a
         // leading apostrophe; false writes them as they are.
         bool escapeFormulas = true;
+        // The input file's own separator and decimal mark unless given
+        // (--output-separator, --decimal-mark): ',', ';' or a tab; '.' or ','.
+        char separator = 0;
+        char decimalMark = 0;
     };
 
     CsvRowSink(ByteSink &sink, const Options &options);
@@ -31,10 +35,17 @@ public:
 
 private:
     void writeText(std::string_view text);
+    // An amount cell with its decimal mark as the output writes it.
+    void writeAmountCell(std::string_view text);
 
     CsvWriter m_writer;
     Options m_options;
     RowHeader m_header;
     std::unique_ptr<WorkingColumns> m_workingColumns; // at detail 1
     std::string m_escaped;
+    // Per file column: true for an amount input whose cells are written
+    // with the output's decimal mark.
+    std::vector<bool> m_remarkColumn;
+    char m_outputMark = '.';
+    std::string m_remarked;
 };

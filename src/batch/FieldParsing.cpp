@@ -191,24 +191,6 @@ CellProblem readNumber(std::string_view text, const FieldRule &rule, double *val
     return readPlainNumber(plain, rule, value);
 }
 
-bool readPart(std::string_view &text, std::size_t mostDigits, char stop, int *number)
-{
-    std::size_t count = 0;
-    int n = 0;
-    while (count < text.size() && isDigit(text[count]) && count < mostDigits)
-        n = n * 10 + (text[count++] - '0');
-    if (count == 0)
-        return false;
-    text.remove_prefix(count);
-    if (stop != 0) {
-        if (text.empty() || text.front() != stop)
-            return false;
-        text.remove_prefix(1);
-    }
-    *number = n;
-    return true;
-}
-
 bool sameWord(std::string_view text, const char *word)
 {
     std::size_t i = 0;

@@ -8,9 +8,9 @@ JsonLinesSink::JsonLinesSink(ByteSink &sink)
 
 void JsonLinesSink::begin(const RowHeader &header)
 {
+    // No byte-order mark, whatever the input had: JSON readers refuse a
+    // line that starts with one, and JSON is UTF-8 by definition.
     m_header = header;
-    if (header.inputHadByteOrderMark)
-        m_writer.prefix("\xEF\xBB\xBF");
 }
 
 void JsonLinesSink::row(const RowRecord &row)

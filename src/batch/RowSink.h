@@ -21,6 +21,8 @@ struct RowHeader
     const std::vector<OutputColumn> *outputs = nullptr;
     int detail = 0; // --detail: 0 no working, 1 intermediate values, 2 also its text
     bool inputHadByteOrderMark = false;
+    char inputSeparator = ','; // ',', ';' or a tab
+    char inputDecimalMark = '.'; // '.' or ','
 };
 
 struct RowRecord

@@ -4,14 +4,17 @@
 #include "BatchCommand.h"
 #include "BatchRun.h"
 #include "BatchSettings.h"
+#include "ColumnTies.h"
 #include "HashingStreams.h"
 #include "JsonLinesSink.h"
 #include "OutputFile.h"
 #include "ProgressLine.h"
 #include "RunRecord.h"
 #include "StoreSchemas.h"
+#include "XlsxSink.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
@@ -214,6 +217,8 @@ void noteSummary(const BatchResult &result, const BatchRun &run)
     if (!copied.empty())
         std::fprintf(
             stderr, "kr2004-batch: columns that are no input, copied as they are: %s\n", joined(copied).c_str());
+    for (const std::string &note : run.amountColumnNotes(result.rows))
+        std::fprintf(stderr, "kr2004-batch: note: %s\n", note.c_str());
 }
 
 RunRecord::Setting settingRecord(const InputColumn &input, const StoredSettings &stored, const SettingsSource &source,
@@ -229,6 +234,20 @@ RunRecord::Setting settingRecord(const InputColumn &input, const StoredSettings 
     if (column >= 0)
         setting.column = run.columns().headers[static_cast<std::size_t>(column)];
     return setting;
+}
+
+// The SHA-256 and size of a file written by someone else (the workbook).
+bool fileDigest(const std::string &path, std::string *sha256, long long *bytes, std::string *error)
+{
+    QFile file(QString::fromStdString(path));
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file)) {
+        *error = file.errorString().toStdString();
+        return false;
+    }
+    *sha256 = hash.result().toHex().toStdString();
+    *bytes = file.size();
+    return true;
 }
 
 } // namespace
@@ -276,34 +295,51 @@ int main(int argc, char **argv)
     HashingSource source(fileSource, recording);
     BatchOptions options;
     options.separator = command.separator;
+    options.ties = command.ties;
+    if (!command.mapFilePath.empty() && !columnties::readTieFile(command.mapFilePath, &options.ties, &error))
+        return fail(error);
     BatchRun run(*calculator, source, options);
     if (!run.readHeader(&g_stopSignal)) {
         if (g_stopSignal != 0)
             return 128 + g_stopSignal;
         return fail(inputName + ": " + run.error());
     }
+    if (!run.mainInputGiven(&error))
+        return fail(inputName + ": " + error);
     if (!prepareSettings(command, settings, *calculator, run, &error))
         return fail(error);
     run.setDetail(command.detail);
 
     const bool toFile = !command.outputPath.empty() && command.outputPath != "-";
     const std::string outputName = toFile ? command.outputPath : std::string("standard output");
+    const bool toWorkbook = command.format == OutputFormat::Xlsx;
     OutputFile outputFile;
     if (toFile) {
         if (!outputFile.open(command.outputPath, &error))
             return fail(error);
         std::snprintf(g_temporaryPath, sizeof g_temporaryPath, "%s", outputFile.temporaryPath().c_str());
     }
+    // A workbook is a zip file, written with going back to its start.
+    if (toWorkbook && outputFile.temporaryPath().empty())
+        return fail("a workbook (--format xlsx) is written to a file: give -o FILE.xlsx");
 
     FdSink fileSink(toFile ? outputFile.fd() : STDOUT_FILENO);
     HashingSink sink(fileSink, recording);
-    CsvRowSink::Options csvOptions;
-    csvOptions.escapeFormulas = !command.rawText;
     std::unique_ptr<RowSink> writer;
-    if (command.format == OutputFormat::JsonLines)
+    XlsxSink *workbook = nullptr;
+    if (toWorkbook) {
+        auto xlsx = std::make_unique<XlsxSink>(outputFile.temporaryPath());
+        workbook = xlsx.get();
+        writer = std::move(xlsx);
+    } else if (command.format == OutputFormat::JsonLines) {
         writer = std::make_unique<JsonLinesSink>(sink);
-    else
+    } else {
+        CsvRowSink::Options csvOptions;
+        csvOptions.escapeFormulas = !command.rawText;
+        csvOptions.separator = command.outputSeparator;
+        csvOptions.decimalMark = command.decimalMark;
         writer = std::make_unique<CsvRowSink>(sink, csvOptions);
+    }
     ProgressLine progress(stderr);
     BatchRun::Progress onProgress;
     if (!command.quiet)
@@ -312,30 +348,13 @@ int main(int argc, char **argv)
     if (!command.quiet)
         progress.finish(result.rows);
 
-    // A failed write leaves any earlier file of that name as it was.
-    std::string outputFailure = result.outputError;
-    if (outputFailure.empty() && toFile)
-        outputFile.commit(&outputFailure);
-    g_temporaryPath[0] = '\0';
-    if (!outputFailure.empty()) {
-        outputFile.discard();
-        if (toFile)
-            return fail("cannot write " + outputName + ": " + outputFailure + "; " + outputName + " is left as it was ("
-                + counted(result.rowsWritten, "row was", "rows were") + " written before the failure, then removed)");
-        return fail("cannot write " + outputName + ": " + outputFailure + " (it holds the "
-            + counted(result.rowsWritten, "row", "rows") + " before the failure)");
-    }
-
     int status = result.failedRows > 0 ? SomeRowsFailed : AllCalculated;
     if (!result.fileError.empty())
-        status = fail(inputName + ": " + result.fileError + " (the output holds the "
-            + counted(result.rowsWritten, "row", "rows") + " before it)");
+        status = CannotRun;
     else if (result.interrupted)
         status = 128 + g_stopSignal;
-    if (result.fileError.empty() && !command.quiet)
-        noteSummary(result, run);
 
-    if (!command.provenancePath.empty()) {
+    if (recording) {
         record.version = KR_PROGRAM_VERSION;
         record.calculator = calculator->name();
         record.ended = recordTimeNow();
@@ -352,6 +371,41 @@ int main(int argc, char **argv)
         if (result.interrupted)
             record.stoppedBy = signalName(g_stopSignal);
         record.exitStatus = status;
+    }
+
+    // A failed write leaves any earlier file of that name as it was.
+    std::string outputFailure = result.outputError;
+    if (workbook) {
+        // The workbook holds its own record; no file can hold its own hash.
+        if (recording) {
+            RunRecord inWorkbook = record;
+            inWorkbook.output.sha256 = "this workbook";
+            workbook->addRecordSheet(runRecordFields(inWorkbook));
+        }
+        if (outputFailure.empty() && !workbook->close())
+            outputFailure = workbook->failure();
+    }
+    if (outputFailure.empty() && toFile)
+        outputFile.commit(&outputFailure);
+    g_temporaryPath[0] = '\0';
+    if (!outputFailure.empty()) {
+        outputFile.discard();
+        if (toFile)
+            return fail("cannot write " + outputName + ": " + outputFailure + "; " + outputName + " is left as it was ("
+                + counted(result.rowsWritten, "row was", "rows were") + " written before the failure, then removed)");
+        return fail("cannot write " + outputName + ": " + outputFailure + " (it holds the "
+            + counted(result.rowsWritten, "row", "rows") + " before the failure)");
+    }
+
+    if (!result.fileError.empty())
+        fail(inputName + ": " + result.fileError + " (the output holds the "
+            + counted(result.rowsWritten, "row", "rows") + " before it)");
+    if (result.fileError.empty() && !command.quiet)
+        noteSummary(result, run);
+
+    if (recording) {
+        if (workbook && !fileDigest(command.outputPath, &record.output.sha256, &record.output.bytes, &error))
+            return fail("cannot read back " + outputName + " for the record of the run: " + error);
         if (!writeRunRecord(record, command.provenancePath, &error))
             return fail("cannot write the record of the run " + command.provenancePath + ": " + error);
     }

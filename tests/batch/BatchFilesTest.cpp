@@ -83,9 +83,13 @@ TEST(BatchFiles, LoneCarriageReturnsEndRows)
 }
 
 // A file exported in a locale with a decimal comma gives the same figures
-// as the same file with points.
+// as the same file with points (written back with its own decimal mark).
 TEST(BatchFiles, SemicolonAndTabFilesWithDecimalCommasGiveTheSameFigures)
 {
+    const auto withPoint = [](std::string figure) {
+        std::replace(figure.begin(), figure.end(), ',', '.');
+        return figure;
+    };
     const BatchOutput plain = runBatch("weekly", "Age,Salary,Bonus\n40,5000.50,1200\n66,2500.25,0\n");
     const BatchOutput semicolons = runBatch(
         "weekly", "Age;Salary;Bonus\n40;R 5 000,50;\"R1 200\"\n66;2500,25;0\n", storedSettings(1, 1, 1, 8099));
@@ -99,8 +103,8 @@ TEST(BatchFiles, SemicolonAndTabFilesWithDecimalCommasGiveTheSameFigures)
     ASSERT_EQ(tabs.result.failedRows, 0) << tabs.text;
     for (std::size_t row = 0; row < 2; ++row) {
         for (const char *column : {"TaxDeduction", "EmployeeUIF", "SkillsLevy"}) {
-            EXPECT_EQ(semicolons.cell(row, column), withSettings.cell(row, column)) << column;
-            EXPECT_EQ(tabs.cell(row, column), withSettings.cell(row, column)) << column;
+            EXPECT_EQ(withPoint(semicolons.cell(row, column)), withSettings.cell(row, column)) << column;
+            EXPECT_EQ(withPoint(tabs.cell(row, column)), withSettings.cell(row, column)) << column;
         }
     }
     (void)plain;
