@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ColumnTies.h"
 #include "FieldParsing.h"
+#include "FileColumnTies.h"
 
 #include <string>
 #include <vector>

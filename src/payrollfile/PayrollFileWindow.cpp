@@ -4,6 +4,7 @@
 #include "CalculatorWindows.h"
 #include "MessageService.h"
 #include "Module1.h"
+#include "PayrollRunRecord.h"
 #include "ResultsPanel.h"
 #include "RowWorkingView.h"
 #include "RunProgress.h"
@@ -245,14 +246,14 @@ bool PayrollFileWindow::openFile(const QString &path)
     m_preview = std::move(preview);
     rememberFolder(path);
     // A file for another calculator: take the one whose inputs its header names most.
-    if (!ColumnTies(m_preview.header, *m_calculator).problem().empty()) {
+    if (!FileColumnTies(m_preview.header, *m_calculator).problem().empty()) {
         std::size_t best = 0;
         for (const std::string &name : calculatorNames()) {
             const std::unique_ptr<CalculatorAdapter> candidate = makeCalculator(name);
-            const ColumnTies ties(m_preview.header, *candidate);
+            const FileColumnTies ties(m_preview.header, *candidate);
             std::size_t named = 0;
             for (std::size_t column = 0; column < ties.columnCount(); ++column)
-                named += ties.tie(column).how == ColumnTies::How::ByName ? 1 : 0;
+                named += ties.tie(column).how == FileColumnTies::How::ByName ? 1 : 0;
             if (named > best) {
                 best = named;
                 m_calculatorChoice->setCurrentIndex(m_calculatorChoice->findData(text(name)));
@@ -298,7 +299,7 @@ void PayrollFileWindow::run()
         report(m_settings.refusal);
         return;
     }
-    const ColumnTies &ties = m_ties->ties();
+    const FileColumnTies &ties = m_ties->ties();
     PayrollRun::Request request;
     request.path = m_path.toStdString();
     request.calculator = m_calculator->name();
@@ -364,6 +365,8 @@ void PayrollFileWindow::runFinished(const BatchResult &result, const std::string
     m_progressTimer->stop();
     m_made.ended = recordTimeNow();
     m_made.result = result;
+    m_made.separator = m_run->inputSeparator();
+    m_made.decimalMark = m_run->inputDecimalMark();
     showProgress();
     m_progress->setRange(0, 1000);
     QString summary = QStringLiteral("%1 rows, %2 calculated, %3 with an error")
@@ -482,65 +485,25 @@ void PayrollFileWindow::saveResults()
         return;
     }
     rememberFolder(path);
-    SavedRun saved {&m_results->model()->store(), m_madeBy.get(), m_made.header, m_made.inputOfColumn,
-        m_made.byteOrderMark, m_made.options.separator};
+    const bool recording = m_provenance->isChecked();
+    RunRecord record;
+    QString problem;
+    if (recording && !makeRunRecord(m_made, *m_madeBy, &record, &problem)) {
+        report(QStringLiteral("Nothing was saved: the record of the run cannot be made, as %1").arg(problem));
+        return;
+    }
+    const SavedRun saved {&m_results->model()->store(), m_madeBy.get(), m_made.header, m_made.inputOfColumn,
+        m_made.byteOrderMark, m_made.separator, m_made.decimalMark};
     std::string error;
-    RunRecord::File written;
-    if (!::saveResults(saved, format, path.toStdString(), &error, m_provenance->isChecked() ? &written : nullptr)) {
+    if (!::saveResults(saved, format, path.toStdString(), &error, recording ? &record.output : nullptr,
+            recording ? &record : nullptr)) {
         report(QStringLiteral("The results could not be saved as %1: %2.\n\nNothing was changed there.")
                    .arg(path, text(error)));
         return;
     }
-    if (m_provenance->isChecked())
-        writeRecord(path.toStdString(), written);
-}
-
-void PayrollFileWindow::writeRecord(const std::string &resultsPath, const RunRecord::File &written)
-{
-    const QFileInfo file(text(m_made.path));
-    if (file.lastModified() != m_made.fileModified || file.size() != m_made.fileSize) {
-        report(QStringLiteral("The results are saved, but the record of the run is not: the file %1 has changed "
-                              "since it was run. Run it again to record it.")
-                   .arg(text(m_made.path)));
+    if (!recording)
         return;
-    }
-    RunRecord record;
-    record.version = KR_PROGRAM_VERSION;
-    record.calculator = m_made.calculator;
-    record.started = m_made.started;
-    record.ended = m_made.ended;
-    std::string error;
-    record.input.name = m_made.path;
-    record.input.rows = m_made.result.rows + m_made.result.skippedRows;
-    if (!hashFile(m_made.path, &record.input.sha256, &record.input.bytes, &error)) {
-        report(QStringLiteral("The results are saved, but the record of the run is not: %1 cannot be read: %2.")
-                   .arg(text(m_made.path), text(error)));
-        return;
-    }
-    record.output = written;
-    const std::vector<InputColumn> &inputs = m_madeBy->inputs();
-    for (std::size_t input = 0; input < inputs.size(); ++input) {
-        if (!inputs[input].setting)
-            continue;
-        RunRecord::Setting setting;
-        setting.name = inputs[input].valueName;
-        setting.stored = m_made.settings.available;
-        if (setting.stored)
-            setting.value = m_made.settings.values.*inputs[input].setting;
-        setting.from = m_made.settings.path;
-        for (std::size_t column = 0; column < m_made.inputOfColumn.size(); ++column) {
-            if (m_made.inputOfColumn[column] == static_cast<int>(input))
-                setting.column = m_made.header[column];
-        }
-        record.settings.push_back(setting);
-    }
-    record.calculated = m_made.result.rows - m_made.result.failedRows;
-    record.failed = m_made.result.failedRows;
-    record.skipped = m_made.result.skippedRows;
-    if (m_made.result.interrupted)
-        record.stoppedBy = "the Stop button of the Payroll file window";
-    record.exitStatus = m_made.result.failedRows > 0 ? 1 : 0;
-    const std::string recordPath = provenancePathFor(resultsPath);
+    const std::string recordPath = provenancePathFor(path.toStdString());
     if (!writeRunRecord(record, recordPath, &error))
         report(QStringLiteral("The results are saved, but the record of the run could not be written to %1: %2.")
                    .arg(text(recordPath), text(error)));

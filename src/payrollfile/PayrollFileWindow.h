@@ -5,9 +5,9 @@
 #include "PayrollRun.h"
 #include "ResultsSaving.h"
 #include "RowReplay.h"
+#include "RunFacts.h"
 #include "RunSettings.h"
 
-#include <QDateTime>
 #include <QWidget>
 
 #include <functional>
@@ -92,7 +92,6 @@ private:
     void runFinished(const BatchResult &result, const std::string &error);
     void updateButtons();
     void report(const QString &text);
-    void writeRecord(const std::string &resultsPath, const RunRecord::File &written);
     QString lastFolder() const;
     void rememberFolder(const QString &path);
     // A row held calculated again, for its inputs and working.
@@ -105,25 +104,7 @@ private:
     FilePreview m_preview;
     RunSettings m_settings;
 
-    // What the results held were made from, for saving and replays.
-    struct Made
-    {
-        std::string calculator;
-        std::string path;
-        std::vector<std::string> header;
-        std::vector<int> inputOfColumn;
-        BatchOptions options;
-        std::vector<std::size_t> copiedColumns;
-        StoredSettings settings;
-        bool byteOrderMark = false;
-        std::string started;
-        std::string ended;
-        QDateTime fileModified;
-        qint64 fileSize = 0;
-        BatchResult result;
-        bool stopped = false;
-    };
-    Made m_made;
+    RunFacts m_made;
     std::unique_ptr<CalculatorAdapter> m_madeBy;
 
     PayrollRun *m_run;

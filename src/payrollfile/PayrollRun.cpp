@@ -140,10 +140,24 @@ void PayrollRun::work(Request request)
     }
     FdSource source(file.fd);
     BatchRun run(*calculator, source, request.options);
+    std::string error;
     if (!run.readHeader(&m_stop)) {
         finish({}, run.error());
         return;
     }
+    // As the batch program: a file that gives no column for the main amount
+    // would give every row the default.
+    if (!run.mainInputGiven(&error)) {
+        finish({}, error);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, separator = run.separator(), mark = run.decimalMark()] {
+            m_inputSeparator = separator;
+            m_inputDecimalMark = mark;
+        },
+        Qt::QueuedConnection);
     for (const std::size_t column : request.copiedColumns)
         run.tieColumn(column, -1);
     run.setStoredSettings(request.settings);

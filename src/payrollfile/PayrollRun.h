@@ -44,6 +44,10 @@ public:
     long long rowsDone() const { return m_rowsDone.load(std::memory_order_relaxed); }
     long long rowsInFile() const { return m_rowsInFile.load(std::memory_order_relaxed); }
     std::chrono::steady_clock::duration elapsed() const;
+    // The file's separator and the decimal mark its amounts are written
+    // with, as the run read them from its head: what the results are saved in.
+    char inputSeparator() const { return m_inputSeparator; }
+    char inputDecimalMark() const { return m_inputDecimalMark; }
 
 signals:
     void rowsReady(std::shared_ptr<ResultChunk> chunk);
@@ -65,6 +69,8 @@ private:
     std::chrono::steady_clock::time_point m_started;
     std::chrono::steady_clock::time_point m_ended;
     bool m_finished = true;
+    char m_inputSeparator = ',';
+    char m_inputDecimalMark = '.';
 };
 
 // The rows of a CSV file as the batch counts them (rows of blank cells left

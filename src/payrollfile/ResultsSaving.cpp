@@ -3,6 +3,7 @@
 #include "CsvRowSink.h"
 #include "HashingStreams.h"
 #include "OutputFile.h"
+#include "XlsxSink.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -18,6 +19,8 @@ RowHeader headerOf(const SavedRun &run)
     header.inputs = &run.calculator->inputs();
     header.outputs = &run.calculator->outputs();
     header.inputHadByteOrderMark = run.byteOrderMark;
+    header.inputSeparator = run.separator;
+    header.inputDecimalMark = run.decimalMark;
     return header;
 }
 
@@ -40,15 +43,42 @@ void replayRows(const SavedRun &run, RowSink &sink)
     sink.flush();
 }
 
-} // namespace
-
-bool saveResults(
-    const SavedRun &run, SaveFormat format, const std::string &path, std::string *error, RunRecord::File *written)
+bool saveWorkbook(
+    const SavedRun &run, const std::string &path, std::string *error, RunRecord::File *written, const RunRecord *record)
 {
-    if (format != SaveFormat::Csv) {
-        *error = "saving as a workbook is not available in this build";
+    OutputFile file;
+    if (!file.open(path, error))
+        return false;
+    XlsxSink sink(file.temporaryPath());
+    replayRows(run, sink);
+    if (record) {
+        // The workbook holds its own record; no file can hold its own hash.
+        RunRecord inWorkbook = *record;
+        inWorkbook.output = {path, "this workbook", 0, sink.rowsWritten()};
+        sink.addRecordSheet(runRecordFields(inWorkbook));
+    }
+    if (sink.failed() || !sink.close()) {
+        *error = sink.failure();
+        file.discard();
         return false;
     }
+    if (!file.commit(error))
+        return false;
+    if (written) {
+        *written = {path, {}, 0, sink.rowsWritten()};
+        if (!hashFile(path, &written->sha256, &written->bytes, error))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool saveResults(const SavedRun &run, SaveFormat format, const std::string &path, std::string *error,
+    RunRecord::File *written, const RunRecord *record)
+{
+    if (format == SaveFormat::Workbook)
+        return saveWorkbook(run, path, error, written, record);
     OutputFile file;
     if (!file.open(path, error))
         return false;

@@ -18,6 +18,7 @@ struct SavedRun
     std::vector<int> inputOfColumn;
     bool byteOrderMark = false;
     char separator = ','; // the input's
+    char decimalMark = '.'; // the one the input's amounts are written with
 };
 
 enum class SaveFormat { Csv, Workbook };
@@ -26,8 +27,10 @@ enum class SaveFormat { Csv, Workbook };
 // that takes the file's name only once all is written, so a file of that
 // name is replaced whole or not at all. False, with *error in plain words.
 // *written (when given) names the file with its SHA-256, bytes and rows.
+// A workbook gets the record of the run as a sheet of its own when record
+// is given (the batch's --format xlsx --provenance).
 bool saveResults(const SavedRun &run, SaveFormat format, const std::string &path, std::string *error,
-    RunRecord::File *written = nullptr);
+    RunRecord::File *written = nullptr, const RunRecord *record = nullptr);
 
 // The record of the run saved beside the results: "results.csv" gets
 // "results.csv.provenance.json".

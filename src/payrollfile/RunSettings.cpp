@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-RunSettings runSettings(const CalculatorAdapter &calculator, const ColumnTies &ties, const std::string &storePath)
+RunSettings runSettings(const CalculatorAdapter &calculator, const FileColumnTies &ties, const std::string &storePath)
 {
     RunSettings settings;
     const std::vector<InputColumn> &inputs = calculator.inputs();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BatchRun.h"
-#include "ColumnTies.h"
+#include "FileColumnTies.h"
 
 #include <QString>
 
@@ -15,4 +15,4 @@ struct RunSettings
     QString refusal; // why the file cannot run with them, or empty
 };
 
-RunSettings runSettings(const CalculatorAdapter &calculator, const ColumnTies &ties, const std::string &storePath);
+RunSettings runSettings(const CalculatorAdapter &calculator, const FileColumnTies &ties, const std::string &storePath);

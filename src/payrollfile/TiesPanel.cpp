@@ -17,16 +17,16 @@ QString text(const std::string &value)
     return QString::fromStdString(value);
 }
 
-QString howText(const ColumnTies::Tie &tie)
+QString howText(const FileColumnTies::Tie &tie)
 {
     switch (tie.how) {
-    case ColumnTies::How::ByName:
+    case FileColumnTies::How::ByName:
         return QStringLiteral("named in the header");
-    case ColumnTies::How::ByHand:
+    case FileColumnTies::How::ByHand:
         return QStringLiteral("tied by hand");
-    case ColumnTies::How::Copied:
+    case FileColumnTies::How::Copied:
         return QStringLiteral("no input: copied to the results");
-    case ColumnTies::How::CopiedByHand:
+    case FileColumnTies::How::CopiedByHand:
         return QStringLiteral("copied to the results, by hand");
     default:
         return {};
@@ -90,7 +90,7 @@ void TiesPanel::showFile(const FilePreview &preview, const CalculatorAdapter &ca
 {
     m_calculator = &calculator;
     m_preview = preview;
-    m_ties = ColumnTies(preview.header, calculator);
+    m_ties = FileColumnTies(preview.header, calculator);
     fillTies();
     fillPreview();
 }
@@ -121,7 +121,7 @@ void TiesPanel::fillTies()
                 label += QStringLiteral(" \u2013 ") + QString::fromUtf8(inputs[input].captions.front());
             choice->addItem(label, static_cast<int>(input));
         }
-        const ColumnTies::Tie &tie = m_ties.tie(column);
+        const FileColumnTies::Tie &tie = m_ties.tie(column);
         choice->setCurrentIndex(choice->findData(tie.input));
         connect(choice, &QComboBox::activated, this,
             [this, column, choice](int index) { tieByHand(column, choice->itemData(index).toInt()); });

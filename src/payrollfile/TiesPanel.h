@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ColumnTies.h"
+#include "FileColumnTies.h"
 #include "FilePreview.h"
 
 #include <QWidget>
@@ -21,7 +21,7 @@ public:
     void showFile(const FilePreview &preview, const CalculatorAdapter &calculator);
     void clear();
 
-    const ColumnTies &ties() const { return m_ties; }
+    const FileColumnTies &ties() const { return m_ties; }
     // Ties a column by hand, as the drop-down does.
     void tieByHand(std::size_t column, int input);
 
@@ -37,7 +37,7 @@ private:
 
     const CalculatorAdapter *m_calculator = nullptr;
     FilePreview m_preview;
-    ColumnTies m_ties;
+    FileColumnTies m_ties;
     QStringList m_cellProblems;
     QTableWidget *m_tiesTable;
     QTableWidget *m_previewTable;

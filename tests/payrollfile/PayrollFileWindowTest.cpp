@@ -7,6 +7,7 @@
 #include "WorkingPanel.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -151,6 +152,42 @@ TEST_F(PayrollFileFixture, StopHalfWayKeepsTheRowsDone)
     const std::string whole = batchOutput("annual", file.str());
     EXPECT_EQ(saved, whole.substr(0, saved.size()));
     EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), kept + 1);
+}
+
+// The workbook is read back by another program, as a spreadsheet would.
+TEST_F(PayrollFileFixture, TheResultsSavedAsAWorkbookReadBack)
+{
+    const std::string file = "Name;Age;Salary\r\nAnna Smit;40;120000\r\nBen Botha;1000;90000\r\n";
+    PayrollFileWindow window(services, hooks());
+    window.setCalculator("annual");
+    ASSERT_TRUE(window.openFile(write(QStringLiteral("june.csv"), file)));
+    runToEnd(window);
+    outputToChoose = folder.filePath(QStringLiteral("june.xlsx"));
+    formatToChoose = SaveFormat::Workbook;
+    window.findChild<QCheckBox *>(QStringLiteral("chkProvenance"))->setChecked(true);
+    window.saveResults();
+    ASSERT_TRUE(QFile::exists(outputToChoose)) << messages.last().text.toStdString();
+    ASSERT_TRUE(QFile::exists(outputToChoose + QStringLiteral(".provenance.json")));
+
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+        {QStringLiteral("-c"),
+            QStringLiteral("import sys, openpyxl\n"
+                           "book = openpyxl.load_workbook(sys.argv[1])\n"
+                           "sheet = book['Results']\n"
+                           "for row in sheet.iter_rows(values_only=True):\n"
+                           "    print('|'.join('' if v is None else str(v) for v in row))\n"
+                           "print('sheets', ','.join(book.sheetnames))\n"),
+            outputToChoose});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    const QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines[0], QStringLiteral("Name|Age|Salary|SiteAmount|PayeAmount|TotalTax|error"));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Anna Smit|40|120000|5400|14800|20200|"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Ben Botha|1000|90000||||line 3, Age: 1000 is outside")))
+        << lines[2].toStdString();
+    EXPECT_EQ(lines[3], QStringLiteral("sheets Results,Run record"));
 }
 
 TEST_F(PayrollFileFixture, EnterOnARowShowsItsWorking)

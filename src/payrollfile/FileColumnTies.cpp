@@ -1,4 +1,4 @@
-#include "ColumnTies.h"
+#include "FileColumnTies.h"
 
 #include "ColumnMap.h"
 #include "ColumnNames.h"
@@ -38,7 +38,7 @@ std::string_view trimmedHeader(std::string_view header)
     return header;
 }
 
-ColumnTies::ColumnTies(const std::vector<std::string> &header, const CalculatorAdapter &calculator)
+FileColumnTies::FileColumnTies(const std::vector<std::string> &header, const CalculatorAdapter &calculator)
     : m_calculator(&calculator)
     , m_header(header)
     , m_ties(header.size())
@@ -64,7 +64,7 @@ ColumnTies::ColumnTies(const std::vector<std::string> &header, const CalculatorA
     m_read = m_ties;
 }
 
-void ColumnTies::settleRepeats()
+void FileColumnTies::settleRepeats()
 {
     // The batch ties the columns tied by hand first, then the others by
     // their names, and refuses a second column for an input. A column
@@ -92,7 +92,7 @@ void ColumnTies::settleRepeats()
     }
 }
 
-void ColumnTies::tieByHand(std::size_t column, int input)
+void FileColumnTies::tieByHand(std::size_t column, int input)
 {
     if (column >= m_ties.size())
         return;
@@ -118,7 +118,7 @@ void ColumnTies::tieByHand(std::size_t column, int input)
     settleRepeats();
 }
 
-std::vector<int> ColumnTies::columnOfInput() const
+std::vector<int> FileColumnTies::columnOfInput() const
 {
     std::vector<int> columns(m_calculator ? m_calculator->inputs().size() : 0, -1);
     for (std::size_t column = 0; column < m_ties.size(); ++column) {
@@ -129,13 +129,13 @@ std::vector<int> ColumnTies::columnOfInput() const
     return columns;
 }
 
-bool ColumnTies::givesInput(std::size_t input) const
+bool FileColumnTies::givesInput(std::size_t input) const
 {
     const std::vector<int> columns = columnOfInput();
     return input < columns.size() && columns[input] >= 0;
 }
 
-std::string ColumnTies::problemOf(std::size_t column) const
+std::string FileColumnTies::problemOf(std::size_t column) const
 {
     const Tie &tie = m_ties[column];
     const std::string name = "\"" + std::string(trimmedHeader(m_header[column])) + "\"";
@@ -154,7 +154,7 @@ std::string ColumnTies::problemOf(std::size_t column) const
     }
 }
 
-std::string ColumnTies::problem() const
+std::string FileColumnTies::problem() const
 {
     for (std::size_t column = 0; column < m_ties.size(); ++column) {
         std::string problem = problemOf(column);
@@ -170,7 +170,7 @@ std::string ColumnTies::problem() const
     return {};
 }
 
-std::vector<ColumnTie> ColumnTies::handTies() const
+std::vector<ColumnTie> FileColumnTies::handTies() const
 {
     std::vector<ColumnTie> ties;
     for (std::size_t column = 0; column < m_ties.size(); ++column) {
@@ -181,7 +181,7 @@ std::vector<ColumnTie> ColumnTies::handTies() const
     return ties;
 }
 
-std::vector<std::size_t> ColumnTies::copiedByHand() const
+std::vector<std::size_t> FileColumnTies::copiedByHand() const
 {
     std::vector<std::size_t> columns;
     for (std::size_t column = 0; column < m_ties.size(); ++column) {

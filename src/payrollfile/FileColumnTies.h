@@ -13,7 +13,7 @@
 // that looks like a misspelt input, two columns for one input, a column
 // named like a result) the tie says why, and the run waits until the user
 // has settled it.
-class ColumnTies
+class FileColumnTies
 {
 public:
     enum class How {
@@ -33,8 +33,8 @@ public:
         std::string meant; // for LooksMisspelt: the input names it seems meant for
     };
 
-    ColumnTies() = default;
-    ColumnTies(const std::vector<std::string> &header, const CalculatorAdapter &calculator);
+    FileColumnTies() = default;
+    FileColumnTies(const std::vector<std::string> &header, const CalculatorAdapter &calculator);
 
     std::size_t columnCount() const { return m_ties.size(); }
     const Tie &tie(std::size_t column) const { return m_ties[column]; }

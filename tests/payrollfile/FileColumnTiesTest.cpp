@@ -1,10 +1,10 @@
-#include "ColumnTies.h"
+#include "FileColumnTies.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using How = ColumnTies::How;
+using How = FileColumnTies::How;
 
 int inputIndex(const CalculatorAdapter &calculator, const char *valueName)
 {
@@ -18,10 +18,10 @@ int inputIndex(const CalculatorAdapter &calculator, const char *valueName)
 }
 
 // The header is read as the batch reads it: names, captions, any case.
-TEST(ColumnTies, ReadTheHeaderAsTheBatchDoes)
+TEST(FileColumnTies, ReadTheHeaderAsTheBatchDoes)
 {
     const auto annual = makeCalculator("annual");
-    const ColumnTies ties({"Employee", "age", "Salary/Remuneration", "Salry", "TotalTax", "Bonus"}, *annual);
+    const FileColumnTies ties({"Employee", "age", "Salary/Remuneration", "Salry", "TotalTax", "Bonus"}, *annual);
     EXPECT_EQ(ties.tie(0).how, How::Copied);
     EXPECT_EQ(ties.tie(1).how, How::ByName);
     EXPECT_EQ(ties.tie(1).input, inputIndex(*annual, "EmployeeAge"));
@@ -34,10 +34,10 @@ TEST(ColumnTies, ReadTheHeaderAsTheBatchDoes)
 }
 
 // A misspelt column tied by hand settles it, and the batch is told by name.
-TEST(ColumnTies, AMisspeltColumnTiedByHand)
+TEST(FileColumnTies, AMisspeltColumnTiedByHand)
 {
     const auto annual = makeCalculator("annual");
-    ColumnTies ties({"Name", "Age", " Salry "}, *annual);
+    FileColumnTies ties({"Name", "Age", " Salry "}, *annual);
     ASSERT_EQ(ties.tie(2).how, How::LooksMisspelt);
     // Copying it is what the batch refuses: it stays unsettled.
     ties.tieByHand(2, -1);
@@ -56,10 +56,10 @@ TEST(ColumnTies, AMisspeltColumnTiedByHand)
 }
 
 // Two columns for one input: the one tied by hand wins, the other must move.
-TEST(ColumnTies, TwoColumnsForOneInput)
+TEST(FileColumnTies, TwoColumnsForOneInput)
 {
     const auto annual = makeCalculator("annual");
-    ColumnTies ties({"Name", "Salary", "Basic"}, *annual);
+    FileColumnTies ties({"Name", "Salary", "Basic"}, *annual);
     EXPECT_EQ(ties.problem(), "");
     ties.tieByHand(2, inputIndex(*annual, "Salary"));
     EXPECT_EQ(ties.tie(2).how, How::ByHand);
@@ -68,17 +68,17 @@ TEST(ColumnTies, TwoColumnsForOneInput)
     ties.tieByHand(1, inputIndex(*annual, "BonusAmount"));
     EXPECT_EQ(ties.problem(), "");
     // A column named for an input can be copied instead.
-    ColumnTies copied({"Name", "Age", "Salary"}, *annual);
+    FileColumnTies copied({"Name", "Age", "Salary"}, *annual);
     copied.tieByHand(1, -1);
     EXPECT_EQ(copied.tie(1).how, How::CopiedByHand);
     EXPECT_EQ(copied.copiedByHand(), std::vector<std::size_t> {1});
     EXPECT_EQ(copied.columnOfInput()[static_cast<std::size_t>(inputIndex(*annual, "EmployeeAge"))], -1);
 }
 
-TEST(ColumnTies, AFileOfNoInputsSaysSo)
+TEST(FileColumnTies, AFileOfNoInputsSaysSo)
 {
     const auto annual = makeCalculator("annual");
-    const ColumnTies ties({"Name", "Department"}, *annual);
+    const FileColumnTies ties({"Name", "Department"}, *annual);
     EXPECT_NE(ties.problem().find("No column is tied"), std::string::npos);
 }
 
