@@ -245,15 +245,19 @@ bool PayrollFileWindow::openFile(const QString &path)
     m_path = path;
     m_preview = std::move(preview);
     rememberFolder(path);
-    // A file for another calculator: take the one whose inputs its header names most.
-    if (!FileColumnTies(m_preview.header, *m_calculator).problem().empty()) {
+    // A file for another calculator (its header names none of this one's
+    // inputs): take the one whose inputs it names most.
+    auto namedInputs = [this](const CalculatorAdapter &calculator) {
+        const FileColumnTies ties(m_preview.header, calculator);
+        std::size_t named = 0;
+        for (std::size_t column = 0; column < ties.columnCount(); ++column)
+            named += ties.tie(column).how == FileColumnTies::How::ByName ? 1 : 0;
+        return named;
+    };
+    if (namedInputs(*m_calculator) == 0) {
         std::size_t best = 0;
         for (const std::string &name : calculatorNames()) {
-            const std::unique_ptr<CalculatorAdapter> candidate = makeCalculator(name);
-            const FileColumnTies ties(m_preview.header, *candidate);
-            std::size_t named = 0;
-            for (std::size_t column = 0; column < ties.columnCount(); ++column)
-                named += ties.tie(column).how == FileColumnTies::How::ByName ? 1 : 0;
+            const std::size_t named = namedInputs(*makeCalculator(name));
             if (named > best) {
                 best = named;
                 m_calculatorChoice->setCurrentIndex(m_calculatorChoice->findData(text(name)));

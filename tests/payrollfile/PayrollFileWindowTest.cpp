@@ -1,9 +1,11 @@
 #include "PayrollFileFixture.h"
 
 #include "BatchRun.h"
+#include "BatchSettings.h"
 #include "ByteStreams.h"
 #include "CsvReader.h"
 #include "RowWorkingView.h"
+#include "SettingsFile.h"
 #include "WorkingPanel.h"
 
 #include <QAbstractButton>
@@ -188,6 +190,41 @@ TEST_F(PayrollFileFixture, TheResultsSavedAsAWorkbookReadBack)
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Ben Botha|1000|90000||||line 3, Age: 1000 is outside")))
         << lines[2].toStdString();
     EXPECT_EQ(lines[3], QStringLiteral("sheets Results,Run record"));
+}
+
+// The Setup panel's store, unless the file has the settings columns.
+TEST_F(PayrollFileFixture, SettingsComeFromTheStoreOrTheFileAndTheWindowSaysWhich)
+{
+    const std::string noSettings = "Name,Age,Salary\nAnna,40,10000\n";
+    PayrollFileWindow window(services, hooks());
+    window.setCalculator("monthly");
+    auto *settingsLine = window.findChild<QLabel *>(QStringLiteral("lblSettings"));
+    // No store to read and no settings columns: the run is refused, saying why.
+    ASSERT_TRUE(window.openFile(write(QStringLiteral("nostore.csv"), noSettings)));
+    EXPECT_TRUE(settingsLine->text().contains(QStringLiteral("cannot be read")));
+    window.run();
+    EXPECT_FALSE(window.isRunning());
+    EXPECT_TRUE(messages.last().text.startsWith(QStringLiteral("The settings could not be read from")));
+
+    SettingsFile store;
+    module.SettingsDbPath = store.path();
+    ASSERT_TRUE(window.openFile(write(QStringLiteral("store.csv"), noSettings)));
+    EXPECT_TRUE(settingsLine->text().startsWith(QStringLiteral("Settings: from the Setup panel's store")))
+        << settingsLine->text().toStdString();
+    runToEnd(window);
+    outputToChoose = folder.filePath(QStringLiteral("store-results.csv"));
+    window.saveResults();
+    TextRunOptions options;
+    options.settings = readStoredSettings(store.path().toStdString(), makeCalculator("monthly")->inputs());
+    std::string expected;
+    runBatchOnText(*makeCalculator("monthly"), noSettings, &expected, options);
+    EXPECT_EQ(read(outputToChoose), expected);
+
+    ASSERT_TRUE(window.openFile(write(QStringLiteral("columns.csv"),
+        "Name,Age,Salary,EmployeeUIFPercent,EmployerUIFPercent,SkillsLevyPercent,UIFMonthlyLimit\n"
+        "Anna,40,10000,1,1,1,8099\n")));
+    EXPECT_TRUE(settingsLine->text().startsWith(QStringLiteral("Settings: from the file's columns")))
+        << settingsLine->text().toStdString();
 }
 
 TEST_F(PayrollFileFixture, EnterOnARowShowsItsWorking)
