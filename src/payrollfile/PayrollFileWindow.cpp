@@ -1,12 +1,10 @@
 #include "PayrollFileWindow.h"
 
-#include "CalculatorFields.h"
-#include "CalculatorWindows.h"
 #include "MessageService.h"
 #include "Module1.h"
 #include "PayrollRunRecord.h"
 #include "ResultsPanel.h"
-#include "RowWorkingView.h"
+#include "RowActions.h"
 #include "RunProgress.h"
 #include "TiesPanel.h"
 
@@ -76,7 +74,7 @@ PayrollFileWindow::PayrollFileWindow(const AppServices &services, PayrollFileHoo
     , m_hooks(std::move(hooks))
     , m_run(new PayrollRun(this))
     , m_progressTimer(new QTimer(this))
-    , m_working(std::make_unique<RowWorkingView>(this))
+    , m_rowActions(std::make_unique<RowActions>(this, services.messages, kTitle))
 {
     setObjectName(QStringLiteral("frmPayrollFile"));
     setWindowTitle(kTitle);
@@ -93,6 +91,11 @@ PayrollFileWindow::PayrollFileWindow(const AppServices &services, PayrollFileHoo
 }
 
 PayrollFileWindow::~PayrollFileWindow() = default;
+
+RowWorkingView *PayrollFileWindow::workingView() const
+{
+    return m_rowActions->workingView();
+}
 
 void PayrollFileWindow::buildControls()
 {
@@ -408,59 +411,17 @@ void PayrollFileWindow::updateButtons()
     m_openInCalculator->setEnabled(haveRow && static_cast<bool>(m_hooks.showCalculator));
 }
 
-bool PayrollFileWindow::replayRowAt(std::size_t storeRow, ReplayedRow *row)
-{
-    const ResultStore &store = m_results->model()->store();
-    if (storeRow >= store.rowCount())
-        return false;
-    std::vector<std::string_view> cells;
-    store.cells(storeRow, &cells);
-    *row = replayRow(m_made.calculator, m_made.header, cells, m_made.options, m_made.copiedColumns, m_made.settings);
-    return true;
-}
-
 void PayrollFileWindow::showWorking(std::size_t storeRow)
 {
-    ReplayedRow row;
-    if (!replayRowAt(storeRow, &row))
-        return;
-    const ResultStore &store = m_results->model()->store();
-    if (!row.calculated) {
-        const std::string_view error = store.error(storeRow);
-        report(QStringLiteral("The row on line %1 has no working: %2")
-                   .arg(store.line(storeRow))
-                   .arg(QString::fromUtf8(error.data(), static_cast<int>(error.size()))));
-        return;
-    }
-    m_working->show(row.working, QStringLiteral("%1, line %2").arg(kTitle).arg(store.line(storeRow)));
+    m_rowActions->showWorking(m_made, m_results->model()->store(), storeRow);
 }
 
 void PayrollFileWindow::openInCalculator()
 {
     const long long current = m_results->currentStoreRow();
-    if (current < 0 || !m_hooks.showCalculator)
-        return;
-    ReplayedRow row;
-    if (!replayRowAt(static_cast<std::size_t>(current), &row))
-        return;
-    const ResultStore &store = m_results->model()->store();
-    if (row.inputs.size() != m_madeBy->inputs().size()) {
-        const std::string_view error = store.error(static_cast<std::size_t>(current));
-        report(QStringLiteral("The row on line %1 cannot be put into the calculator: %2")
-                   .arg(store.line(static_cast<std::size_t>(current)))
-                   .arg(QString::fromUtf8(error.data(), static_cast<int>(error.size()))));
-        return;
-    }
-    QWidget *window = m_hooks.showCalculator(calculatorWindowName(m_made.calculator));
-    if (!window)
-        return;
-    const QStringList missed = fillCalculatorFields(window, *m_madeBy, row.inputs.data());
-    // The window works the row out as its Calculate does.
-    if (auto *calculate = window->findChild<QPushButton *>(QStringLiteral("cmdCalculate")))
-        calculate->click();
-    if (!missed.isEmpty())
-        m_services.messages->report(MessageIcon::Information, kTitle,
-            QStringLiteral("The window has no field for %1; it keeps its own.").arg(missed.join(QStringLiteral(", "))));
+    if (current >= 0 && m_madeBy)
+        m_rowActions->openInCalculator(
+            m_made, *m_madeBy, m_results->model()->store(), static_cast<std::size_t>(current), m_hooks.showCalculator);
 }
 
 QString PayrollFileWindow::lastFolder() const

@@ -4,7 +4,6 @@
 #include "FilePreview.h"
 #include "PayrollRun.h"
 #include "ResultsSaving.h"
-#include "RowReplay.h"
 #include "RunFacts.h"
 #include "RunSettings.h"
 
@@ -21,6 +20,7 @@ class QPushButton;
 class QTabWidget;
 class QTimer;
 class ResultsPanel;
+class RowActions;
 class RowWorkingView;
 class TiesPanel;
 
@@ -74,7 +74,7 @@ public:
 
     TiesPanel *tiesPanel() const { return m_ties; }
     ResultsPanel *resultsPanel() const { return m_results; }
-    RowWorkingView *workingView() const { return m_working.get(); }
+    RowWorkingView *workingView() const;
     const PayrollRun &payrollRun() const { return *m_run; }
 
 signals:
@@ -94,8 +94,6 @@ private:
     void report(const QString &text);
     QString lastFolder() const;
     void rememberFolder(const QString &path);
-    // A row held calculated again, for its inputs and working.
-    bool replayRowAt(std::size_t storeRow, ReplayedRow *row);
 
     AppServices m_services;
     PayrollFileHooks m_hooks;
@@ -109,7 +107,7 @@ private:
 
     PayrollRun *m_run;
     QTimer *m_progressTimer;
-    std::unique_ptr<RowWorkingView> m_working;
+    std::unique_ptr<RowActions> m_rowActions;
 
     QComboBox *m_calculatorChoice;
     QPushButton *m_open;
