@@ -257,7 +257,9 @@ BatchResult runBatchOnText(
     } else {
         run.setStoredSettings(options.settings);
         run.setDetail(options.detail);
-        if (options.format == OutputFormat::JsonLines) {
+        if (options.format == OutputFormat::Xlsx) {
+            result.fileError = "a workbook is written to a file (XlsxSink), not to text";
+        } else if (options.format == OutputFormat::JsonLines) {
             JsonLinesSink writer(sink);
             result = run.run(writer);
         } else {

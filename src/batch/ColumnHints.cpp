@@ -34,6 +34,33 @@ std::string namesOf(const std::vector<std::size_t> &candidates, const std::vecto
     return names;
 }
 
+// Employee numbers, cost centres and codes are numbers, not amounts: a
+// header with one of these words is no column of amounts.
+bool namesAnIdentifier(std::string_view header)
+{
+    static const char *const kWords[] = {"id", "no", "nr", "num", "number", "code", "centre", "center", "account",
+        "acc", "ref", "reference", "tel", "phone", "year", "month", "day"};
+    std::string word;
+    const auto isWord = [&word] {
+        for (const char *known : kWords) {
+            if (word == known)
+                return true;
+        }
+        return false;
+    };
+    for (const char c : std::string(header) + " ") {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (letter) {
+            word.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+            continue;
+        }
+        if (isWord())
+            return true;
+        word.clear();
+    }
+    return false;
+}
+
 } // namespace
 
 std::vector<std::size_t> inputsItCouldBe(
@@ -89,7 +116,11 @@ bool mainInputGiven(const ColumnMap &columns, const std::vector<InputColumn> &in
 
 void AmountColumns::start(const ColumnMap &columns, DecimalMark mark)
 {
-    m_columns = columns.otherColumns;
+    m_columns.clear();
+    for (const int column : columns.otherColumns) {
+        if (!namesAnIdentifier(columns.headers[static_cast<std::size_t>(column)]))
+            m_columns.push_back(column);
+    }
     m_amounts.assign(m_columns.size(), 0);
     m_mark = mark;
 }

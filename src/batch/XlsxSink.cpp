@@ -150,6 +150,12 @@ void XlsxSink::begin(const RowHeader &header)
     m_header = header;
     lxw_workbook_options options {};
     options.constant_memory = LXW_TRUE;
+    // The sheet's rows wait in temporary files until the workbook is zipped:
+    // beside the workbook, on the disk that is to hold it anyway, rather
+    // than in /tmp, which may be small or held in memory.
+    const std::size_t slash = m_path.rfind('/');
+    m_temporaryFolder = slash == std::string::npos ? std::string(".") : m_path.substr(0, slash + 1);
+    options.tmpdir = m_temporaryFolder.data();
     // The working's text of a million rows is more than a zip file holds without it.
     options.use_zip64 = header.detail >= 2 ? LXW_TRUE : LXW_FALSE;
     m_workbook = workbook_new_opt(m_path.c_str(), &options);

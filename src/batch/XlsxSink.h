@@ -41,6 +41,7 @@ public:
     void addRecordSheet(const std::vector<std::pair<std::string, std::string>> &fields);
 
     // Writes the workbook out. False, with failure(), when it cannot be.
+    // A sink destroyed unclosed closes first: close before removing the file.
     bool close();
 
 private:
@@ -54,6 +55,7 @@ private:
     void writeWorkingColumns(unsigned row, unsigned firstColumn, const RowRecord &record, Style style);
 
     std::string m_path;
+    std::string m_temporaryFolder;
     lxw_workbook *m_workbook = nullptr;
     lxw_worksheet *m_results = nullptr;
     lxw_worksheet *m_working = nullptr;

@@ -380,7 +380,12 @@ int main(int argc, char **argv)
         if (recording) {
             RunRecord inWorkbook = record;
             inWorkbook.output.sha256 = "this workbook";
-            workbook->addRecordSheet(runRecordFields(inWorkbook));
+            std::vector<std::pair<std::string, std::string>> fields = runRecordFields(inWorkbook);
+            for (auto &[name, value] : fields) {
+                if (name == "output.bytes")
+                    value.clear(); // not known until the workbook is written
+            }
+            workbook->addRecordSheet(fields);
         }
         if (outputFailure.empty() && !workbook->close())
             outputFailure = workbook->failure();
@@ -389,6 +394,9 @@ int main(int argc, char **argv)
         outputFile.commit(&outputFailure);
     g_temporaryPath[0] = '\0';
     if (!outputFailure.empty()) {
+        // A workbook not yet written out would be written at its end.
+        if (workbook)
+            workbook->close();
         outputFile.discard();
         if (toFile)
             return fail("cannot write " + outputName + ": " + outputFailure + "; " + outputName + " is left as it was ("

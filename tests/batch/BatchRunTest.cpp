@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstring>
+#include <thread>
+
 namespace {
 
 // Keeps what a run hands over, as a window's table would.
@@ -120,6 +124,55 @@ TEST(BatchRun, AColumnTiedByHandFeedsItsInputAndTheOneBeforeItFeedsNone)
     EXPECT_DOUBLE_EQ(sink.rows[0].results[2], 20200);
     run.tieColumn(2, -1);
     EXPECT_EQ(run.columns().columnOfInput[static_cast<std::size_t>(salary)], -1);
+}
+
+// Rows without end, as a pipe that never closes would give them.
+class EndlessRows : public ByteSource
+{
+public:
+    std::ptrdiff_t read(char *buffer, std::size_t capacity) override
+    {
+        static const char kRow[] = "40,120000\n";
+        std::size_t written = 0;
+        if (!m_headerSent) {
+            std::memcpy(buffer, "Age,Salary\n", 11);
+            written = 11;
+            m_headerSent = true;
+        }
+        while (written + sizeof kRow - 1 <= capacity) {
+            std::memcpy(buffer + written, kRow, sizeof kRow - 1);
+            written += sizeof kRow - 1;
+        }
+        return static_cast<std::ptrdiff_t>(written);
+    }
+
+private:
+    bool m_headerSent = false;
+};
+
+// A window runs the loop on a worker thread, shows its progress and stops
+// it from the user-interface thread.
+TEST(BatchRun, RunsOnAWorkerThreadAndStopsWhenAnotherThreadSetsTheFlag)
+{
+    const std::unique_ptr<CalculatorAdapter> annual = makeCalculator("annual");
+    EndlessRows source;
+    BatchRun run(*annual, source);
+    ASSERT_TRUE(run.readHeader());
+    StopFlag stop {0};
+    std::atomic<long long> progressSeen {0};
+    BatchResult result;
+    StringSink sink;
+    CsvRowSink writer(sink, {});
+    std::thread worker([&] { result = run.run(writer, &stop, [&](long long rows) { progressSeen.store(rows); }); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (progressSeen.load() < 2 * BatchRun::ProgressEvery && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    stop.store(1);
+    worker.join();
+    EXPECT_TRUE(result.interrupted);
+    EXPECT_GE(result.rows, 2 * BatchRun::ProgressEvery);
+    EXPECT_EQ(result.failedRows, 0);
+    EXPECT_EQ(result.rowsWritten, result.rows);
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 // Files as a South African payroll office saves them: its dialect back,
 // its column names, its dates.
+#include "BatchCommand.h"
 #include "BatchTestSupport.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -173,8 +176,11 @@ TEST(BatchColumns, AFileWithoutTheMainAmountIsRefusedNamingWhatItFound)
 TEST(BatchColumns, AColumnOfAmountsThatFeedsNoInputIsNamedWithTheMapToUse)
 {
     const std::unique_ptr<CalculatorAdapter> monthly = makeCalculator("monthly");
-    StringSource source("Employee,Salary,Pension,Bonus pool,Notes\n"
-                        "A,20000,\"1 500.00\",R 300,x\nB,20000,1500,,\nC,20000,,,y\nD,20000,1500,,\n");
+    // Numbers that are no amounts (an employee number, a cost centre) are
+    // not named.
+    StringSource source("Employee,Employee no,Cost centre,Salary,Pension,Bonus pool,Notes\n"
+                        "A,1001,300,20000,\"1 500.00\",R 300,x\nB,1002,300,20000,1500,,\n"
+                        "C,1003,310,20000,,,y\nD,1004,310,20000,1500,,\n");
     BatchRun run(*monthly, source);
     ASSERT_TRUE(run.readHeader()) << run.error();
     StringSink sink;
@@ -206,6 +212,48 @@ TEST(BatchDates, DatesAsASouthAfricanSpreadsheetWritesThem)
     EXPECT_EQ(out.cell(5, "error"),
         "line 7, Start date: \"20030301\" may be read two ways (20/03/0301 as ddmmyyyy or 01/03/2003 as yyyymmdd); "
         "write the date as dd/mm/yyyy");
+}
+
+} // namespace
+
+namespace {
+
+TEST(BatchCommandLine, TakesTheDialectTheTiesAndTheWorkbook)
+{
+    BatchCommand command;
+    std::string error;
+    ASSERT_TRUE(parseBatchCommand(
+        {"annual", "in.csv", "--output-separator", "semicolon", "--decimal-mark=comma", "--map", "Basic salary=Salary",
+            "--map=Years = Age", "--map-file", "ties.txt", "--format", "xlsx", "-o", "out.xlsx"},
+        &command, &error))
+        << error;
+    EXPECT_EQ(command.outputSeparator, ';');
+    EXPECT_EQ(command.decimalMark, ',');
+    ASSERT_EQ(command.ties.size(), 2u);
+    EXPECT_EQ(command.ties[1].header, "Years");
+    EXPECT_EQ(command.ties[1].input, "Age");
+    EXPECT_EQ(command.mapFilePath, "ties.txt");
+    EXPECT_EQ(command.format, OutputFormat::Xlsx);
+
+    const struct
+    {
+        std::vector<std::string> arguments;
+        const char *message;
+    } refused[] = {
+        {{"annual", "in.csv", "--decimal-mark", "dot"}, "the option --decimal-mark takes point or comma"},
+        {{"annual", "in.csv", "--output-separator", "pipe"},
+            "the option --output-separator takes comma, semicolon or tab"},
+        {{"annual", "in.csv", "--map", "Basic salary"},
+            "--map: \"Basic salary\" is no column tie; write the column's header, \"=\" and the input, as in "
+            "\"Basic salary=Salary\""},
+        {{"annual", "in.csv", "--map", "=Salary"}, "--map: \"=Salary\" is no column tie"},
+        {{"annual", "in.csv", "--map-file"}, "the option --map-file needs a file name"},
+    };
+    for (const auto &c : refused) {
+        BatchCommand other;
+        EXPECT_FALSE(parseBatchCommand(c.arguments, &other, &error));
+        EXPECT_EQ(error.rfind(c.message, 0), 0u) << error;
+    }
 }
 
 } // namespace
