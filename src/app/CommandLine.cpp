@@ -62,7 +62,11 @@ std::optional<int> answerCommandLine(int argc, char *argv[])
     // "-platform offscreen" is one option with a value, as the toolkit reads it.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        QStringLiteral("Kovrane 2004: South African payroll-tax calculators for the 2003/04 tax year."));
+        QStringLiteral("Kovrane 2004: South African payroll-tax calculators for the 2003/04 tax year.\n\n"
+                       "File > Check a payroll file (or a CSV, TSV or text file dropped on the main window)\n"
+                       "opens the Payroll file window: one calculator over every row of a payroll file,\n"
+                       "its columns tied to the inputs, the results and each row's working, saved as\n"
+                       "kr2004-batch saves them."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
     const QCommandLineOption version(
         {QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show the program's version."));

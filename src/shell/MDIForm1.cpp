@@ -10,6 +10,7 @@
 #include "MainMenus.h"
 #include "MessageService.h"
 #include "Module1.h"
+#include "PayrollFileCommand.h"
 #include "ProgramIcon.h"
 #include "ReportControl.h"
 #include "SharedAccessKeys.h"
@@ -59,6 +60,7 @@ MDIForm1::MDIForm1(const AppServices &services, QWidget *parent)
     new WindowMenu(this, m_mdiArea);
     // Each calculator gets the keyboard back where it left it.
     new ChildFocusMemory(m_mdiArea);
+    m_payrollFile = new PayrollFileCommand(this);
     // A letter shared by a calculator's control and a menu title, or by two
     // titles, moves the focus between them instead of acting.
     new SharedAccessKeys(this, m_mdiArea);

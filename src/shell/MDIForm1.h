@@ -8,6 +8,7 @@
 #include <QPrinter>
 
 class CalculatorWindow;
+class PayrollFileCommand;
 class ShellCommands;
 class QMdiArea;
 class QMdiSubWindow;
@@ -41,6 +42,8 @@ public:
     QMdiArea *mdiArea() const { return m_mdiArea; }
     const AppServices &services() const { return m_services; }
     ShellCommands *commands() const { return m_commands; }
+    // "Check a payroll file…" and files dropped on the window.
+    PayrollFileCommand *payrollFile() const { return m_payrollFile; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -55,4 +58,5 @@ private:
     std::vector<CalculatorEntry> m_calculators;
     QMdiArea *m_mdiArea;
     ShellCommands *m_commands;
+    PayrollFileCommand *m_payrollFile;
 };

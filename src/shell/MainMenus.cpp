@@ -26,8 +26,8 @@ struct Menu
 
 void addItem(QMenu *menu, const MenuItem &item)
 {
-    QAction *action = QString::fromLatin1(item.caption).isEmpty() ? menu->addSeparator()
-                                                                  : menu->addAction(QString::fromLatin1(item.caption));
+    QAction *action = QString::fromUtf8(item.caption).isEmpty() ? menu->addSeparator()
+                                                                : menu->addAction(QString::fromUtf8(item.caption));
     action->setObjectName(QString::fromLatin1(item.name));
     action->setStatusTip(QString::fromUtf8(item.tip));
     action->setShortcut(QKeySequence(QString::fromLatin1(item.keys)));
@@ -40,8 +40,10 @@ void buildMainMenus(QMainWindow *window)
     // The tips say what each calculator works out, so that the program's own
     // names (Kovrane, Vantorel, Mirrowens) need no guessing.
     const Menu menus[] = {
-        {"mnuFile", "&File", "Start afresh, set up the printer or end the program",
+        {"mnuFile", "&File", "Start afresh, check a payroll file, set up the printer or end the program",
             {{"mnuNew", "&Initialise All", "Clear the values of every calculator and close the calculators"},
+                {"mnuCheckPayrollFile", "&Check a payroll file…",
+                    "Run a calculator over every row of a CSV, TSV or text file and look through the results"},
                 {"Space1", ""}, {"mnuPrinterSet", "&Printer Setup", "Choose the printer for print-outs"},
                 {"Space2", ""}, {"mnuExit", "E&xit", "Close every window and end the program"}}},
         {"mnuKvr", "&Kovrane", "Net-to-gross salary packages: the package that gives a required net salary",

@@ -124,8 +124,12 @@ void ShellCommands::showHelpForActiveWindow()
     // The current child stays known while the help window has the focus.
     QMdiSubWindow *frame = m_area->currentSubWindow();
     auto *calculator = frame ? qobject_cast<CalculatorWindow *>(frame->widget()) : nullptr;
-    if (calculator)
-        m_help->showPageFor(calculator->helpKeyword());
+    // A window that is no calculator may name its page as a property.
+    const QString keyword = calculator ? calculator->helpKeyword()
+        : frame && frame->widget()     ? frame->widget()->property("helpKeyword").toString()
+                                       : QString();
+    if (!keyword.isEmpty())
+        m_help->showPageFor(keyword);
     else
         m_help->showContents();
 }

@@ -59,7 +59,7 @@ TEST_F(MainWindowTest, HasEveryMenuInOrder)
         QStringList({"&File", "&Kovrane", "Vant&orel", "&Mirrowens", "&Car Calculations", "Co&mpany House",
             "&MS-Calculator", "&Window", "&Help"}));
     const std::pair<const char *, QStringList> menus[] = {
-        {"mnuFile", {"&Initialise All", "-", "&Printer Setup", "-", "E&xit"}},
+        {"mnuFile", {"&Initialise All", "&Check a payroll file…", "-", "&Printer Setup", "-", "E&xit"}},
         {"mnuKvr", {"&Monthly", "&Annual"}},
         {"mnuVtr", {"&Monthly", "&Annual"}},
         {"mnuMirrowen", {"&Annual", "&Monthly", "&Weekly", "&Daily"}},
