@@ -1,4 +1,5 @@
 #include "CheckWindow.h"
+#include "PayChartOffer.h"
 
 #include "Module1.h"
 #include "Named.h"
@@ -53,13 +54,13 @@ CheckWindow::CheckWindow(const AppServices &services, QWidget *parent)
     connect(fraPrint, &PrintPanel::employeeNameChanged, this, [this](const QString &name) { EmployeeName = name; });
     fraPrint->setPrintRoutine(m_services.module, [this] { PrintCheck(); });
     fraPrint->setWorking(&lastWorking());
+    offerPayChart(*this, *fraPrint, m_services.messages);
 }
 
 void CheckWindow::PrintCheck()
 {
     const PrintJob job = printJob(fraPrint->printLanguage());
-    printOut(
-        m_services, m_services.rptMainPrint, job.record, job.reportFile, job.previewTitle, fraPrint->workingPage());
+    printOut(m_services, m_services.rptMainPrint, job.record, job.reportFile, job.previewTitle, fraPrint->addedPages());
 }
 
 void CheckWindow::finishLayout()

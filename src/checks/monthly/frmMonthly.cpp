@@ -8,6 +8,7 @@
 #include "Named.h"
 #include "NumberEdit.h"
 #include "OutputField.h"
+#include "PayModel.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ void frmMonthly::showValues()
 void frmMonthly::Calculate()
 {
     MessageService &messages = *services().messages;
+    const MonthlyCheckValues handed = m_values;
     switch (calculateMonthlyCheck(m_values, settings(), *services().module, freshWorking())) {
     case MonthlyRefusal::DifferentMonths:
         messages.report(MessageIcon::Error, datemessages::title(), datemessages::notSameMonth(), dtMEndDate);
@@ -116,6 +118,7 @@ void frmMonthly::Calculate()
     numMAns->setValue(m_values.TaxDeduction);
     showUifLevy(m_values.UifLevy);
     workingRecorded();
+    keepPayModel(rates::payModelOf(handed, settings()));
 }
 
 void frmMonthly::refuseStartDate()
