@@ -153,6 +153,8 @@ bool parseBatchCommand(const std::vector<std::string> &arguments, BatchCommand *
             command->quiet = true;
         else if (argument == "--raw-text")
             command->rawText = true;
+        else if (argument == "--rates")
+            command->rates = true;
         else if (argument.size() > 1 && argument[0] == '-')
             return *error = "unknown option " + argument, false;
         else
@@ -163,8 +165,13 @@ bool parseBatchCommand(const std::vector<std::string> &arguments, BatchCommand *
         return false;
     }
     command->calculator = positional[0];
-    if (!makeCalculator(command->calculator)) {
+    const std::unique_ptr<CalculatorAdapter> calculator = makeCalculator(command->calculator);
+    if (!calculator) {
         *error = "unknown calculator \"" + command->calculator + "\"; choose one of " + joinedNames();
+        return false;
+    }
+    if (command->rates && !calculator->hasRates()) {
+        *error = "--rates works with the four checks and the four salary packages, not with " + command->calculator;
         return false;
     }
     if (columns) {
@@ -183,7 +190,7 @@ std::string batchUsageText()
 {
     return "Usage: kr2004-batch CALCULATOR INPUT.csv [-o OUTPUT.csv] [-s Settings.mdb] [-q]\n"
            "                    [--separator comma|semicolon|tab] [--raw-text] [--provenance FILE]\n"
-           "                    [--detail 0|1|2] [--format csv|jsonl]\n"
+           "                    [--detail 0|1|2] [--format csv|jsonl] [--rates]\n"
            "       kr2004-batch --columns CALCULATOR\n"
            "\n"
            "Runs a calculator over every row of a CSV file, with the same rules and\n"
@@ -212,6 +219,10 @@ std::string batchUsageText()
           "--format F  csv (the default) or jsonl: one JSON object per row, with\n"
           "            format_version, inputs, results, error and, from --detail 1,\n"
           "            steps (at 2 also working)\n"
+          "--rates     with a check or a salary package: after the results, the\n"
+          "            marginal rates of the next R 100 of the main amount (tax, UIF,\n"
+          "            levy, take-home pay, cost to company) and the average tax rate,\n"
+          "            in per cent: the row's calculation and the same R 100 above it\n"
           "\n"
           "Exit status: 0 every row calculated, 1 some rows have an error,\n"
           "2 bad command line or a file that cannot be read or written,\n"

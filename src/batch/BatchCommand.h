@@ -9,7 +9,7 @@
 // The command line of kr2004-batch:
 //   kr2004-batch CALCULATOR INPUT.csv [-o OUTPUT.csv] [-s Settings.mdb] [-q]
 //                [--separator comma|semicolon|tab] [--raw-text] [--provenance FILE]
-//                [--detail 0|1|2] [--format csv|jsonl]
+//                [--detail 0|1|2] [--format csv|jsonl] [--rates]
 //   kr2004-batch --columns CALCULATOR
 //   kr2004-batch --help
 struct BatchCommand
@@ -26,6 +26,7 @@ struct BatchCommand
     std::string provenancePath; // where the record of the run goes, or empty
     int detail = 0; // 1: a column per intermediate value; 2: the working as text as well
     OutputFormat format = OutputFormat::Csv;
+    bool rates = false; // the marginal and average rate columns (checks and packages)
 };
 
 // False, with *error, for a command line that cannot be run.

@@ -7,6 +7,7 @@
 #include "HashingStreams.h"
 #include "OutputFile.h"
 #include "ProgressLine.h"
+#include "RateColumns.h"
 #include "RunRecord.h"
 #include "StoreSchemas.h"
 
@@ -249,7 +250,8 @@ int main(int argc, char **argv)
         std::fputs(batchUsageText().c_str(), stdout);
         return AllCalculated;
     }
-    const std::unique_ptr<CalculatorAdapter> calculator = makeCalculator(command.calculator);
+    const std::unique_ptr<CalculatorAdapter> calculator
+        = command.rates ? withRateColumns(makeCalculator(command.calculator)) : makeCalculator(command.calculator);
     if (command.action == BatchCommand::Columns) {
         std::fputs(batchColumnsText(*calculator).c_str(), stdout);
         return AllCalculated;
