@@ -31,6 +31,7 @@ PayPoint periodCheckPoint(double amount, const PeriodCheckValues &v, const Modul
     p.costToCompany = pay + v.UifLevy.EmployerUIF + v.UifLevy.SkillsLevy;
     p.income = pay;
     p.taxedIncome = module.AnnualTaxableIncome;
+    p.taxedIncomeWithBonus = module.AnnualTaxableIncome + v.BonusAmount;
     p.uifRemuneration = v.UifLevy.UIFRemuneration;
     p.uifCeiling = v.UifLevy.PeriodUIFLimit;
     return p;
@@ -112,7 +113,13 @@ PayModel payModelOf(const AnnualCheckValues &values)
         p.takeHome = pay - v.TotalTax;
         p.costToCompany = pay;
         p.income = pay;
-        p.taxedIncome = module.AnnualTaxableIncome;
+        // The check leaves the year's income without the bonus in the slot.
+        // A full year's total tax is the scale's tax on the income with the
+        // bonus; a part year's is its share of the tax without the bonus
+        // plus the bonus's tax, so it bends at both incomes' edges.
+        p.taxedIncomeWithBonus = module.AnnualTaxableIncome + v.BonusAmount;
+        const bool fullYear = v.EndDate - v.StartDate + 1 >= taxrules::DaysInTaxYear;
+        p.taxedIncome = fullYear ? p.taxedIncomeWithBonus : module.AnnualTaxableIncome;
         return p;
     };
     return model;
@@ -168,6 +175,7 @@ PayModel payModelOf(const salarypackage::PackageValues &values, bool netToGross)
         p.income = netToGross ? c.Fields.numGrossSal : amount;
         p.costToCompany = c.Fields.numTotCostComp;
         p.taxedIncome = module.AnnualTaxableIncome;
+        p.taxedIncomeWithBonus = p.taxedIncome;
         p.uifRemuneration = v.UIFRemuneration;
         p.uifCeiling = uifCeilingFor(v.Period, v.UIFMonthlyLimit);
         return p;

@@ -42,6 +42,10 @@ struct PayPoint
     // applied to, and the pay the UIF is worked on with its ceiling (a
     // ceiling of 0: the window works out no UIF).
     double taxedIncome = 0;
+    // The periodic checks tax a bonus as the difference of the scale's tax
+    // with it and without it, so their tax also bends where the year's
+    // income with the bonus meets an edge; elsewhere this is taxedIncome.
+    double taxedIncomeWithBonus = 0;
     double uifRemuneration = 0;
     double uifCeiling = 0;
 };

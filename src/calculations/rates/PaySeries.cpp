@@ -58,21 +58,27 @@ double defaultRangeEnd(const PayModel &model)
 std::vector<Bend> bendsBetween(const PayModel &model, double from, double to)
 {
     std::vector<Bend> bends;
-    const PayPoint first = model.at(from);
     const PayPoint last = model.at(to);
     if (!last.worked)
         return bends;
-    // A point the window refuses (a net below the fringe benefits) lies
-    // before every bend.
+    // The windows refuse only low amounts (a net below the fringe benefits):
+    // the lines start at the first amount that is worked out.
+    PayPoint first = model.at(from);
+    if (!first.worked) {
+        from = firstCentPast(model, from, to, [](const PayPoint &p) { return p.worked; });
+        first = model.at(from);
+    }
     auto findBend = [&](BendKind kind, double edge, const std::function<bool(const PayPoint &)> &past) {
-        const bool pastAtFirst = first.worked && past(first);
-        if (pastAtFirst || !past(last))
+        if (past(first) || !past(last))
             return;
-        const double amount = firstCentPast(model, from, to, [&](const PayPoint &p) { return p.worked && past(p); });
-        bends.push_back({kind, amount, edge});
+        bends.push_back({kind, firstCentPast(model, from, to, past), edge});
     };
-    for (double edge : bracketEdges())
+    const bool bonusBends = last.taxedIncomeWithBonus != last.taxedIncome;
+    for (double edge : bracketEdges()) {
         findBend(BendKind::BracketEdge, edge, [edge](const PayPoint &p) { return p.taxedIncome > edge; });
+        if (bonusBends)
+            findBend(BendKind::BracketEdge, edge, [edge](const PayPoint &p) { return p.taxedIncomeWithBonus > edge; });
+    }
     findBend(BendKind::TaxThreshold, 0, [](const PayPoint &p) { return p.tax > 0; });
     if (last.uifCeiling > 0) {
         findBend(

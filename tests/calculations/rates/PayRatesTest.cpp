@@ -86,14 +86,19 @@ TEST(PaySeries, EveryPointIsTheCalculationAtItsAmount)
                 EXPECT_GT(p.amount, series.points[i - 1].amount);
             }
             expectFigures(p, c.direct(p.amount), c.model.isPackage);
+            if (worked > 0) {
+                EXPECT_TRUE(p.worked);
+            }
             worked += p.worked;
             const Figures above = c.direct(p.amount + 100);
             if (p.worked && above.worked) {
                 EXPECT_DOUBLE_EQ(series.rates[i].marginalPercent(Figure::Tax), above.tax - p.tax);
             }
         }
-        // Only the net-to-gross windows refuse a net of nothing.
-        EXPECT_GE(worked, DefaultPointCount - 1);
+        // The windows refuse only at the low end: a net of nothing, or one
+        // below the fringe benefits.
+        EXPECT_GE(worked, DefaultPointCount / 2);
+        EXPECT_TRUE(series.points.back().worked);
     }
 }
 
@@ -108,14 +113,33 @@ TEST(PaySeries, LinesBendAtEveryBracketEdgeThresholdAndUifCeiling)
         const std::vector<Bend> bends = bendsBetween(c.model, 0, end);
         const PayPoint last = c.model.at(end);
 
-        int expectedEdges = 0;
-        for (double income = 0;;) {
-            const auto bracket = taxrules::incomeTaxBracketFor(income);
-            if (bracket.upperEdge <= income || bracket.upperEdge >= last.taxedIncome)
-                break;
-            ++expectedEdges;
-            income = bracket.upperEdge + 1;
+        // The edges each income the tax is worked on crosses over the range.
+        // The first whole cent the window works out (a net below the fringe
+        // benefits is refused).
+        double low = 0;
+        if (!c.direct(low).worked) {
+            double high = end;
+            while (high - low > 0.015) {
+                const double middle = std::round((low + high) * 50) / 100;
+                (c.direct(middle).worked ? high : low) = middle;
+            }
+            low = high;
         }
+        const PayPoint first = c.model.at(low);
+        int expectedEdges = 0;
+        auto countEdges = [&](double PayPoint::*income) {
+            for (double edgeIncome = 0;;) {
+                const auto bracket = taxrules::incomeTaxBracketFor(edgeIncome);
+                if (bracket.upperEdge <= edgeIncome)
+                    break;
+                if ((!first.worked || first.*income <= bracket.upperEdge) && last.*income > bracket.upperEdge)
+                    ++expectedEdges;
+                edgeIncome = bracket.upperEdge + 1;
+            }
+        };
+        countEdges(&PayPoint::taxedIncome);
+        if (last.taxedIncomeWithBonus != last.taxedIncome)
+            countEdges(&PayPoint::taxedIncomeWithBonus);
         int edges = 0, thresholds = 0, ceilings = 0;
         for (std::size_t b = 0; b < bends.size(); ++b) {
             const Bend &bend = bends[b];
@@ -146,7 +170,7 @@ TEST(PaySeries, LinesBendAtEveryBracketEdgeThresholdAndUifCeiling)
             }
         }
         EXPECT_EQ(edges, expectedEdges);
-        EXPECT_EQ(thresholds, c.direct(0.01).tax == 0 && last.tax > 0 ? 1 : 0);
+        EXPECT_EQ(thresholds, first.tax == 0 && last.tax > 0 ? 1 : 0);
         EXPECT_EQ(ceilings, c.model.hasUifLevy && last.uifRemuneration > last.uifCeiling ? 1 : 0);
         for (std::size_t i = 1; i < bends.size(); ++i)
             EXPECT_LE(bends[i - 1].amount, bends[i].amount);

@@ -113,7 +113,8 @@ inline std::vector<RateCase> rateCases()
     m.Salary = 6000;
     m.FeesCommission = 1500;
     m.PensionContributions = 450;
-    cases.push_back({"monthly 6 000 with fees", rates::payModelOf(m, s), [m, s](double amount) {
+    m.BonusAmount = 5000;
+    cases.push_back({"monthly 6 000 with fees and a bonus", rates::payModelOf(m, s), [m, s](double amount) {
                          return periodFigures(m, amount,
                              [&](MonthlyCheckValues &v, Module1 &module) { calculateMonthlyCheck(v, s, module); });
                      }});
