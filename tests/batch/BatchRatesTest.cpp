@@ -37,9 +37,9 @@ TEST(BatchRates, RateColumnsFollowTheResultsOfEveryCheckAndPackage)
 
     MonthlyCheckValues monthly;
     monthly.EmployeeAge = 40;
-    monthly.Salary = 15000;
+    monthly.Salary = 6000;
     const rates::PayRates expected = rates::payRatesAtCase(rates::payModelOf(monthly, settings.values));
-    const BatchOutput out = runWithRates("monthly", "EmployeeAge,Salary\n40,15000\n", settings);
+    const BatchOutput out = runWithRates("monthly", "EmployeeAge,Salary\n40,6000\n", settings);
     ASSERT_EQ(out.records.size(), 2u) << out.text;
     const std::vector<std::string> &header = out.records[0];
     const std::vector<std::string> tail(header.end() - 7, header.end());
