@@ -28,6 +28,14 @@ QString inRand(double amount)
     return QStringLiteral("R ") + figures::formatGrouped(amount, 2);
 }
 
+// A figure's name inside a sentence: "tax", but "UIF".
+QString inSentence(QString name)
+{
+    if (name.size() > 1 && name[1].isLower())
+        name[0] = name[0].toLower();
+    return name;
+}
+
 QString capitalised(QString text)
 {
     if (!text.isEmpty())
@@ -203,6 +211,7 @@ void PayChartPanels::draw(const PayModel &model, const PaySeries &series)
     }
     amountRange.pad();
     amounts.y->setRange(amountRange.low, amountRange.high);
+    amounts.y->applyNiceNumbers();
     addMarks(amounts, series, model.caseAmount, amountRange, from, to);
 
     ChartParts ratesPanel
@@ -218,13 +227,14 @@ void PayChartPanels::draw(const PayModel &model, const PaySeries &series)
             rateRange.take(r.marginalPercent(figure));
         }
         auto *line = new QLineSeries;
-        line->setName(QStringLiteral("Marginal ") + figureName(figure).toLower());
+        line->setName(QStringLiteral("Marginal ") + inSentence(figureName(figure)));
         line->replace(points);
         ratesPanel.chart->addSeries(line);
         attach(ratesPanel, line);
     }
     rateRange.pad();
     ratesPanel.y->setRange(rateRange.low, rateRange.high);
+    ratesPanel.y->applyNiceNumbers();
     addMarks(ratesPanel, series, model.caseAmount, rateRange, from, to);
 
     // The point under the pointer, drawn on each panel.
@@ -266,12 +276,12 @@ QString PayChartPanels::figuresNear(double x) const
         return at + QStringLiteral(": the window gives no answer here.");
     QStringList parts;
     for (Figure figure : amountFigures(m_model))
-        parts << figureName(figure).toLower() + QLatin1Char(' ') + inRand(figureOf(p, figure));
+        parts << inSentence(figureName(figure)) + QLatin1Char(' ') + inRand(figureOf(p, figure));
     QString text = at + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
     if (r.worked()) {
         QStringList marginal;
         for (Figure figure : rateFigures(m_model))
-            marginal << figureName(figure).toLower() + QLatin1Char(' ') + percentText(r.marginalPercent(figure));
+            marginal << inSentence(figureName(figure)) + QLatin1Char(' ') + percentText(r.marginalPercent(figure));
         text += QStringLiteral("; marginal rates: ") + marginal.join(QStringLiteral(", "));
     }
     text += QStringLiteral("; average rate ") + percentText(r.averagePercent()) + QLatin1Char('.');

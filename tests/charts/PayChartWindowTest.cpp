@@ -37,6 +37,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -65,6 +66,11 @@ const ChartWindowKind kKinds[] = {
     {"frmVtrAnn", [](const AppServices &s) { return new frmVtrAnn(s); }, "numNetMonSalReq", "numTaxDeduct", "400000",
         5},
 };
+
+void PrintTo(const ChartWindowKind &kind, std::ostream *os)
+{
+    *os << kind.name;
+}
 
 class PayChartWindowTest : public ::testing::TestWithParam<ChartWindowKind>
 {
@@ -162,8 +168,11 @@ TEST_P(PayChartWindowTest, OpensOnTheCaseWithItsLinesAndFigures)
     QMouseEvent move(QEvent::MouseMove, QPointF(at), view->viewport()->mapToGlobal(QPointF(at)), Qt::NoButton,
         Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(view->viewport(), &move);
-    EXPECT_TRUE(chart->hoveredFigures().contains(QStringLiteral("R ") + formatGrouped(amount, 2).left(3)))
-        << chart->hoveredFigures().toStdString();
+    // The figures of the point nearest to where the pointer is, in value.
+    const QPointF pointed = amounts->mapToValue(amounts->mapFromScene(view->mapToScene(at)));
+    EXPECT_NEAR(pointed.x(), amount, amount / 100);
+    EXPECT_FALSE(chart->hoveredFigures().isEmpty());
+    EXPECT_EQ(chart->hoveredFigures(), chart->panels()->figuresNear(pointed.x()));
 
     // Every control of the window has a name a screen reader reads.
     for (QWidget *w : chart->findChildren<QWidget *>()) {
@@ -278,17 +287,23 @@ TEST_P(PayChartFilesTest, AddTheChartPrintsAPageAfterTheReportAndTheWorking)
             return QStringList();
         trigger(preview, QStringLiteral("actionExport"));
         preview->close();
-        QStringList pages = pdfText(pdfPath).split(QLatin1Char('\f'));
+        // Compatibility form: the PDF's "fi" ligature reads as two letters.
+        QStringList pages = pdfText(pdfPath).normalized(QString::NormalizationForm_KC).split(QLatin1Char('\f'));
         while (!pages.isEmpty() && pages.last().trimmed().isEmpty())
             pages.removeLast();
         return pages;
     };
+    // The report, the working (a page or two, the rates at its foot), the chart.
     const QStringList both = print(true, true);
-    ASSERT_EQ(both.size(), 3) << both.join(QStringLiteral("\n----\n")).toStdString();
+    ASSERT_GE(both.size(), 3) << both.join(QStringLiteral("\n----\n")).toStdString();
     EXPECT_TRUE(both[1].contains(QStringLiteral("How these figures were worked out")));
-    EXPECT_TRUE(both[1].contains(QStringLiteral("Worked by the same calculation")));
-    EXPECT_FALSE(both[1].contains(QStringLiteral("How pay responds")));
-    EXPECT_TRUE(both[2].contains(QStringLiteral("How pay responds"))) << both[2].toStdString();
+    const QStringList working = both.mid(1, both.size() - 2);
+    EXPECT_TRUE(working.join(QString()).simplified().contains(
+        QStringLiteral("Rates Worked by the same calculation at the case")));
+    for (const QString &page : both.mid(0, both.size() - 1))
+        EXPECT_FALSE(page.contains(QStringLiteral("How pay responds")));
+    EXPECT_TRUE(both.last().contains(QStringLiteral("How pay responds"))) << both.last().toStdString();
+    EXPECT_FALSE(both.last().contains(QStringLiteral("worked out")));
 
     const QStringList chartOnly = print(false, true);
     ASSERT_EQ(chartOnly.size(), 2);

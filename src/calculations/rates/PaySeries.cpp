@@ -94,8 +94,12 @@ PaySeries paySeries(const PayModel &model, double from, double to, int count)
     count = std::max(count, 2);
     series.points.reserve(count);
     series.rates.reserve(count);
+    const double step = (to - from) / (count - 1);
+    // The point whose half step holds the case, if any.
+    const double fromCase = (model.caseAmount - from) / step;
+    const int caseIndex = fromCase > -0.5 && fromCase < count - 0.5 ? int(std::lround(fromCase)) : -1;
     for (int i = 0; i < count; ++i) {
-        const double amount = wholeCents(from + (to - from) * i / (count - 1));
+        const double amount = i == caseIndex ? model.caseAmount : wholeCents(from + (to - from) * i / (count - 1));
         PayRates r;
         r.atCase = model.at(amount);
         r.above = model.at(amount + RateStep);

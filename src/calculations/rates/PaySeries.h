@@ -35,7 +35,8 @@ constexpr int DefaultPointCount = 1000;
 double defaultRangeEnd(const PayModel &model);
 
 // count points (at least 2) from `from` to `to` (to > from), each worked by
-// the window's calculation, and the bends between them.
+// the window's calculation, and the bends between them. The point nearest to
+// the case is moved onto it, so the chart holds the window's own figures.
 PaySeries paySeries(const PayModel &model, double from, double to, int count = DefaultPointCount);
 
 // The bends of the lines between from and to, each found by halving the
