@@ -92,6 +92,23 @@ void BM_ChartDrawing(benchmark::State &state)
 }
 BENCHMARK(BM_ChartDrawing)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
+// Hovering: the nearest point and its figures as text, for a pointer that
+// sweeps the whole range.
+void BM_HoverFigures(benchmark::State &state)
+{
+    const rates::PayModel model = modelFor(1);
+    const rates::PaySeries series = rates::paySeries(model, 0, rates::defaultRangeEnd(model));
+    PayChartPanels panels;
+    panels.draw(model, series);
+    const double end = series.points.back().amount;
+    double x = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(panels.figuresNear(x));
+        x = x < end ? x + end / 997 : 0;
+    }
+}
+BENCHMARK(BM_HoverFigures)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char **argv)
