@@ -2,6 +2,7 @@
 // cells, calculate, format the results and write the CSV, on one core.
 #include "BatchRun.h"
 #include "CalculatorAdapter.h"
+#include "JsonLinesSink.h"
 #include "TaxYear.h"
 
 #include <benchmark/benchmark.h>
@@ -83,7 +84,6 @@ void runRows(benchmark::State &state, const char *calculatorName, const std::str
     OutputFormat format = OutputFormat::Csv)
 {
     const std::unique_ptr<CalculatorAdapter> calculator = makeCalculator(calculatorName);
-    static const volatile std::sig_atomic_t kNeverStop = 0;
     for (auto _ : state) {
         StringSource source(input);
         DiscardSink sink;
@@ -92,9 +92,13 @@ void runRows(benchmark::State &state, const char *calculatorName, const std::str
             state.SkipWithError(run.error().c_str());
             return;
         }
-        run.setOutput(detail, format);
-        CsvWriter writer(sink);
-        const BatchResult result = run.run(writer, &kNeverStop);
+        run.setDetail(detail);
+        std::unique_ptr<RowSink> writer;
+        if (format == OutputFormat::JsonLines)
+            writer = std::make_unique<JsonLinesSink>(sink);
+        else
+            writer = std::make_unique<CsvRowSink>(sink, CsvRowSink::Options {});
+        const BatchResult result = run.run(*writer);
         if (result.failedRows != 0 || result.rows != rows) {
             state.SkipWithError("rows failed");
             return;

@@ -23,8 +23,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${KR_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The Qt libraries the program links, found by dpkg-shlibdeps from the
-# binary. The SQLite driver and the platform plugins are loaded at run time,
+# The Qt libraries the programs link, and libxlsxwriter that kr2004-batch
+# writes workbooks with, found by dpkg-shlibdeps from the binaries. The SQLite driver and the platform plugins are loaded at run time,
 # so no tool can see them: they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-qpa-plugins")

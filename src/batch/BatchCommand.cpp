@@ -1,5 +1,7 @@
 #include "BatchCommand.h"
 
+#include "ColumnTies.h"
+
 #include "ShownFigure.h"
 #include "TaxYear.h"
 
@@ -90,6 +92,40 @@ bool optionWord(
     return *matched;
 }
 
+bool decimalMarkNamed(const std::string &name, char *mark)
+{
+    if (name == "point" || name == ".")
+        return *mark = '.', true;
+    if (name == "comma" || name == ",")
+        return *mark = ',', true;
+    return false;
+}
+
+// --output-separator, --decimal-mark and --map; false with *error for a word
+// they do not take.
+bool dialectOption(
+    const std::vector<std::string> &arguments, std::size_t *i, BatchCommand *command, bool *matched, std::string *error)
+{
+    std::string word;
+    if (optionWord(arguments, i, "output-separator", &word, matched)) {
+        if (!separatorNamed(word, &command->outputSeparator))
+            return *error = "the option --output-separator takes comma, semicolon or tab", false;
+    } else if (optionWord(arguments, i, "decimal-mark", &word, matched)) {
+        if (!decimalMarkNamed(word, &command->decimalMark))
+            return *error = "the option --decimal-mark takes point or comma", false;
+    } else if (optionWord(arguments, i, "map", &word, matched)) {
+        ColumnTie tie;
+        if (!columnties::parseTie(word, &tie, error))
+            return *error = "--map: " + *error, false;
+        command->ties.push_back(tie);
+    } else if (optionWord(arguments, i, "map-file", &word, matched)) {
+        if (word.empty())
+            return *error = "the option --map-file needs a file name", false;
+        command->mapFilePath = word;
+    }
+    return true;
+}
+
 // --detail and --format; false with *error for a word they do not take.
 bool workingOption(
     const std::vector<std::string> &arguments, std::size_t *i, BatchCommand *command, bool *matched, std::string *error)
@@ -104,8 +140,10 @@ bool workingOption(
             command->format = OutputFormat::Csv;
         else if (word == "jsonl")
             command->format = OutputFormat::JsonLines;
+        else if (word == "xlsx")
+            command->format = OutputFormat::Xlsx;
         else
-            return *error = "the option --format takes csv or jsonl", false;
+            return *error = "the option --format takes csv, jsonl or xlsx", false;
     }
     return true;
 }
@@ -140,6 +178,10 @@ bool parseBatchCommand(const std::vector<std::string> &arguments, BatchCommand *
             continue;
         }
         if (!workingOption(arguments, &i, command, &matched, error))
+            return false;
+        if (matched)
+            continue;
+        if (!dialectOption(arguments, &i, command, &matched, error))
             return false;
         if (matched)
             continue;
@@ -188,41 +230,59 @@ bool parseBatchCommand(const std::vector<std::string> &arguments, BatchCommand *
 
 std::string batchUsageText()
 {
-    return "Usage: kr2004-batch CALCULATOR INPUT.csv [-o OUTPUT.csv] [-s Settings.mdb] [-q]\n"
+    return "Usage: kr2004-batch CALCULATOR INPUT.csv [-o OUTPUT] [-s Settings.mdb] [-q]\n"
            "                    [--separator comma|semicolon|tab] [--raw-text] [--provenance FILE]\n"
-           "                    [--detail 0|1|2] [--format csv|jsonl] [--rates]\n"
+           "                    [--output-separator comma|semicolon|tab] [--decimal-mark point|comma]\n"
+           "                    [--map \"HEADER=INPUT\"]... [--map-file FILE]\n"
+           "                    [--detail 0|1|2] [--format csv|jsonl|xlsx] [--rates]\n"
            "       kr2004-batch --columns CALCULATOR\n"
            "\n"
            "Runs a calculator over every row of a CSV file, with the same rules and\n"
            "the same results as its window, and writes the input columns, the results\n"
-           "and an \"error\" column as CSV.\n"
+           "and an \"error\" column as CSV, JSON lines or a workbook.\n"
            "\n"
            "CALCULATOR  one of "
         + joinedNames()
         + "\n"
           "INPUT.csv   a header row naming the inputs (value names or window captions,\n"
-          "            any case), then one row per calculation; \"-\" reads standard input\n"
+          "            any case, with or without blanks and punctuation), then one row\n"
+          "            per calculation; \"-\" reads standard input\n"
           "-o FILE     write to FILE instead of standard output (\"-\": standard output);\n"
           "            FILE is replaced only when the run ends\n"
           "-s FILE     the settings store to read (never written); by default the\n"
           "            program's own Settings.mdb\n"
           "-q          nothing on standard error but an error that stops the run\n"
-          "--separator the file's separator; by default the one its header row uses\n"
+          "--separator the input's separator; by default the one its header row uses\n"
+          "--output-separator  the output's separator; by default the input's\n"
+          "--decimal-mark  the output's decimal mark, for the results and the input\n"
+          "            amounts; by default the input's (a comma in a semicolon file\n"
+          "            whose amounts have decimal commas)\n"
+          "--map \"HEADER=INPUT\"  the column HEADER gives INPUT (a value name or\n"
+          "            caption, as --columns lists them); may be given more than once\n"
+          "--map-file FILE  ties of columns to inputs, one HEADER=INPUT a line\n"
+          "            (# starts a comment)\n"
           "--raw-text  write text cells as they are, even those a spreadsheet would\n"
           "            take for a formula (by default they get a leading ')\n"
-          "--provenance FILE  write a JSON record of the run to FILE\n"
+          "--provenance FILE  write a JSON record of the run to FILE (with xlsx, also\n"
+          "            on the workbook's sheet \"Run record\")\n"
           "--columns   list a calculator's input and result columns\n"
           "--detail N  the working behind the results: 0 none (the default); 1 one\n"
           "            more column per intermediate value, after \"error\", named by\n"
-          "            its value name; 2 also a column \"working\" with the working\n"
-          "            as numbered lines of text\n"
-          "--format F  csv (the default) or jsonl: one JSON object per row, with\n"
+          "            its value name; 2 the working as numbered lines of text, in a\n"
+          "            column \"working\" (in a workbook, on the sheet \"Working\")\n"
+          "--format F  csv (the default); jsonl: one JSON object per row, with\n"
           "            format_version, inputs, results, error and, from --detail 1,\n"
-          "            steps (at 2 also working)\n"
+          "            steps (at 2 also working); xlsx: a workbook (needs -o FILE),\n"
+          "            numbers as numbers, rows with an error filled red\n"
           "--rates     with a check or a salary package: after the results, the\n"
           "            marginal rates of the next R 100 of the main amount (tax, UIF,\n"
           "            levy, take-home pay, cost to company) and the average tax rate,\n"
           "            in per cent: the row's calculation and the same R 100 above it\n"
+          "\n"
+          "The file must give the calculator's main amount (the checks' Salary, the\n"
+          "net or the package, the car's value, the house's salary); without it the\n"
+          "run stops and names the columns found. Dates are read as the date fields\n"
+          "take them: d/m/yy, d/m/yyyy, yyyy/mm/dd, d.m.yyyy, d-m-yyyy or ddmmyyyy.\n"
           "\n"
           "Exit status: 0 every row calculated, 1 some rows have an error,\n"
           "2 bad command line or a file that cannot be read or written,\n"
@@ -239,7 +299,7 @@ std::string batchColumnsText(const CalculatorAdapter &calculator)
             text += std::string(" | \"") + caption + "\"";
         text += "\n      ";
         if (input.rule.kind == FieldRule::Date) {
-            text += "date dd/mm/yyyy";
+            text += "date dd/mm/yyyy (also d/m/yy, yyyy/mm/dd, d.m.yyyy, d-m-yyyy, ddmmyyyy)";
         } else if (input.rule.kind == FieldRule::Text) {
             text += "text; copied, no part of the calculation\n";
             continue;

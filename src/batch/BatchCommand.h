@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalculatorAdapter.h"
+#include "ColumnMap.h"
 #include "WorkingOutput.h"
 
 #include <string>
@@ -9,7 +10,9 @@
 // The command line of kr2004-batch:
 //   kr2004-batch CALCULATOR INPUT.csv [-o OUTPUT.csv] [-s Settings.mdb] [-q]
 //                [--separator comma|semicolon|tab] [--raw-text] [--provenance FILE]
-//                [--detail 0|1|2] [--format csv|jsonl] [--rates]
+//                [--output-separator comma|semicolon|tab] [--decimal-mark point|comma]
+//                [--map "HEADER=INPUT"]... [--map-file FILE]
+//                [--detail 0|1|2] [--format csv|jsonl|xlsx] [--rates]
 //   kr2004-batch --columns CALCULATOR
 //   kr2004-batch --help
 struct BatchCommand
@@ -22,6 +25,10 @@ struct BatchCommand
     std::string settingsPath; // empty takes Settings.mdb beside the program
     bool quiet = false; // nothing on standard error but what stops the run
     char separator = 0; // 0: found from the header row
+    char outputSeparator = 0; // 0: the input's
+    char decimalMark = 0; // 0: the input's
+    std::vector<ColumnTie> ties; // --map, in order
+    std::string mapFilePath; // --map-file, read before the run
     bool rawText = false; // text cells written as they are, formulas too
     std::string provenancePath; // where the record of the run goes, or empty
     int detail = 0; // 1: a column per intermediate value; 2: the working as text as well

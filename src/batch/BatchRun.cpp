@@ -1,12 +1,15 @@
 #include "BatchRun.h"
 
-#include "ShownFigure.h"
-#include "SpreadsheetText.h"
-#include "WorkingText.h"
+#include "JsonLinesSink.h"
 
 #include <algorithm>
 
 namespace {
+
+bool isDigitChar(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 bool isBlank(std::string_view text)
 {
@@ -26,6 +29,39 @@ bool allBlank(const std::vector<std::string_view> &fields)
     return true;
 }
 
+// The decimal mark of a file whose separator is not a comma, judged from
+// the rows read ahead: a mark between digits with one or two digits after
+// it and then the field's end is a decimal mark ("1234,56;"); a date's dots
+// ("31.3.2003") are not. With no such amount: a comma in a semicolon file,
+// where spreadsheets with a decimal comma put semicolons, else a point.
+char decimalMarkOfRows(std::string_view rows, char separator)
+{
+    long commas = 0;
+    long points = 0;
+    const std::size_t end = std::min<std::size_t>(rows.size(), 1 << 16);
+    for (std::size_t i = 1; i + 2 < end; ++i) {
+        const char c = rows[i];
+        if ((c != ',' && c != '.') || !isDigitChar(rows[i - 1]) || !isDigitChar(rows[i + 1]))
+            continue;
+        std::size_t after = i + 1;
+        while (after < end && isDigitChar(rows[after]))
+            ++after;
+        const std::size_t digits = after - i - 1;
+        if (digits > 2 || after == end
+            || (rows[after] != separator && rows[after] != '\r' && rows[after] != '\n' && rows[after] != '"'))
+            continue;
+        (c == ',' ? commas : points) += 1;
+    }
+    if (commas != points)
+        return commas > points ? ',' : '.';
+    return separator == ';' ? ',' : '.';
+}
+
+bool stopped(const StopFlag *stop)
+{
+    return stop && stop->load(std::memory_order_relaxed) != 0;
+}
+
 } // namespace
 
 BatchRun::BatchRun(CalculatorAdapter &calculator, ByteSource &input, const BatchOptions &options)
@@ -35,7 +71,7 @@ BatchRun::BatchRun(CalculatorAdapter &calculator, ByteSource &input, const Batch
     , m_inputs(calculator.inputs().size())
     , m_results(calculator.outputs().size())
 {
-    // Until setOutput asks for it, no working; never one of an earlier run.
+    // Until setDetail asks for it, no working; never one of an earlier run.
     m_calculator.recordWorkingIn(nullptr);
 }
 
@@ -44,12 +80,12 @@ BatchRun::~BatchRun()
     m_calculator.recordWorkingIn(nullptr);
 }
 
-bool BatchRun::readHeader(const volatile std::sig_atomic_t *stop)
+bool BatchRun::readHeader(const StopFlag *stop)
 {
     CsvReader::Status status;
     do {
         status = m_reader.next();
-        if (status == CsvReader::Status::Interrupted && stop && *stop) {
+        if (status == CsvReader::Status::Interrupted && stopped(stop)) {
             m_error = "stopped before the header was read";
             return false;
         }
@@ -64,47 +100,53 @@ bool BatchRun::readHeader(const volatile std::sig_atomic_t *stop)
     }
     // A comma that is not the separator may be a decimal comma.
     m_decimalMark = m_reader.separator() == ',' ? DecimalMark::Point : DecimalMark::PointOrComma;
-    return m_columns.map(
-        m_reader.fields(), m_calculator.inputs(), m_calculator.outputs(), m_calculator.name(), &m_error);
+    m_writtenDecimalMark
+        = m_reader.separator() == ',' ? '.' : decimalMarkOfRows(m_reader.readAhead(), m_reader.separator());
+    return m_columns.map(m_reader.fields(), m_calculator.inputs(), m_calculator.outputs(), m_calculator.name(),
+        &m_error, m_options.ties);
 }
 
-void BatchRun::setOutput(int detail, OutputFormat format)
+bool BatchRun::mainInputGiven(std::string *error) const
+{
+    return columnhints::mainInputGiven(
+        m_columns, m_calculator.inputs(), mainInputOf(m_calculator.name()), m_calculator.name(), error);
+}
+
+std::vector<std::string> BatchRun::amountColumnNotes(long long rows) const
+{
+    return m_amountColumns.notes(m_columns, m_calculator.inputs(), m_calculator.name(), rows);
+}
+
+void BatchRun::setDetail(int detail)
 {
     m_detail = detail;
-    m_format = format;
     m_calculator.recordWorkingIn(detail > 0 ? &m_working : nullptr);
-    m_workingColumns.reset();
-    if (detail == 1 && format == OutputFormat::Csv)
-        m_workingColumns = std::make_unique<WorkingColumns>(m_calculator.name(), m_calculator.outputs());
 }
 
-BatchResult BatchRun::run(CsvWriter &output, const volatile std::sig_atomic_t *stop, const Progress &progress)
+BatchResult BatchRun::run(RowSink &output, const StopFlag *stop, const Progress &progress)
 {
     BatchResult result;
-    // A spreadsheet reads the file as UTF-8 only when it starts with the mark.
-    if (m_reader.hadByteOrderMark())
-        output.prefix("\xEF\xBB\xBF");
-    // JSON lines name their fields in every line: no header.
-    if (m_format == OutputFormat::Csv) {
-        for (const std::string &header : m_columns.headers)
-            writeText(output, header);
-        for (const OutputColumn &column : m_calculator.outputs())
-            output.field(column.valueName);
-        output.field("error");
-        // The working's columns come last, so a file with them starts as one without.
-        if (m_workingColumns) {
-            for (const char *name : m_workingColumns->names())
-                output.field(name);
-        }
-        if (m_detail >= 2)
-            output.field(WorkingTextColumn);
-        output.endRecord();
-    }
+    RowHeader header;
+    header.calculatorName = m_calculator.name();
+    header.headers = &m_columns.headers;
+    header.inputOfColumn = &m_columns.inputOfColumn;
+    header.inputs = &m_calculator.inputs();
+    header.outputs = &m_calculator.outputs();
+    header.detail = m_detail;
+    header.inputHadByteOrderMark = m_reader.hadByteOrderMark();
+    header.inputSeparator = m_reader.separator();
+    header.inputDecimalMark = m_writtenDecimalMark;
+    output.begin(header);
+    m_amountColumns.start(m_columns, m_decimalMark);
     // Whatever is finished goes out before the reader may wait for input.
     m_reader.setBeforeRead([&output] { output.flush(); });
 
+    RowRecord row;
+    row.inputs = m_inputs.data();
+    row.results = m_results.data();
+    row.working = m_detail > 0 ? &m_working : nullptr;
     while (!output.failed()) {
-        if (*stop) {
+        if (stopped(stop)) {
             result.interrupted = true;
             break;
         }
@@ -123,10 +165,15 @@ BatchResult BatchRun::run(CsvWriter &output, const volatile std::sig_atomic_t *s
             ++result.skippedRows;
             continue;
         }
-        const bool calculated = calculateRow(fields);
-        writeRow(output, fields, calculated);
+        row.calculated = calculateRow(fields);
+        m_amountColumns.count(fields);
+        row.line = m_reader.line();
+        row.cells = &fields;
+        row.inputsRead = m_inputsRead;
+        row.error = row.calculated ? std::string_view() : std::string_view(m_rowError);
+        output.row(row);
         ++result.rows;
-        if (!calculated)
+        if (!row.calculated)
             ++result.failedRows;
         if (progress && result.rows % ProgressEvery == 0)
             progress(result.rows);
@@ -134,14 +181,14 @@ BatchResult BatchRun::run(CsvWriter &output, const volatile std::sig_atomic_t *s
     m_reader.setBeforeRead({});
     if (!output.flush())
         result.outputError = output.failure();
-    // Less the header row.
-    result.rowsWritten = std::max(0LL, output.recordsWritten() - 1);
+    result.rowsWritten = output.rowsWritten();
     return result;
 }
 
 bool BatchRun::calculateRow(const std::vector<std::string_view> &fields)
 {
     m_rowError.clear();
+    m_inputsRead = 0;
     if (!m_reader.recordProblem().empty()) {
         m_rowError = m_reader.recordProblem();
         placeRowError({});
@@ -177,6 +224,7 @@ bool BatchRun::calculateRow(const std::vector<std::string_view> &fields)
             value = m_stored.values.*input.setting;
         }
         m_inputs[i] = value;
+        m_inputsRead = i + 1;
         if (input.setting)
             m_settings.*input.setting = value;
     }
@@ -197,61 +245,39 @@ void BatchRun::placeRowError(const std::string &column)
     m_rowError.insert(0, place);
 }
 
-void BatchRun::writeText(CsvWriter &output, std::string_view text)
+BatchResult runBatchOnText(
+    CalculatorAdapter &calculator, std::string_view input, std::string *output, const TextRunOptions &options)
 {
-    output.field(m_options.escapeFormulas ? spreadsheettext::safeText(text, &m_escaped) : text);
-}
-
-void BatchRun::writeRow(CsvWriter &output, const std::vector<std::string_view> &fields, bool calculated)
-{
-    if (m_format == OutputFormat::JsonLines) {
-        JsonRow row;
-        row.headers = &m_columns.headers;
-        row.fields = &fields;
-        row.outputs = &m_calculator.outputs();
-        row.results = m_results.data();
-        row.calculated = calculated;
-        row.error = &m_rowError;
-        row.working = m_detail > 0 ? &m_working : nullptr;
-        row.detail = m_detail;
-        output.plainField(jsonLine(row));
-        output.endRecord();
-        return;
-    }
-    const std::size_t columnCount = m_columns.headers.size();
-    for (std::size_t c = 0; c < columnCount; ++c)
-        writeText(output, c < fields.size() ? fields[c] : std::string_view());
-    const std::vector<OutputColumn> &outputs = m_calculator.outputs();
-    char text[figures::FigureTextCapacity];
-    for (std::size_t o = 0; o < outputs.size(); ++o) {
-        const std::size_t length = calculated ? figures::writeFigure(m_results[o], outputs[o].format, text) : 0;
-        output.plainField(std::string_view(text, length));
-    }
-    output.field(calculated ? std::string_view() : std::string_view(m_rowError));
-    if (m_workingColumns)
-        m_workingColumns->write(output, calculated ? &m_working : nullptr);
-    if (m_detail >= 2)
-        output.field(calculated ? working::workingText(m_working, false).toStdString() : std::string());
-    output.endRecord();
-}
-
-BatchResult runBatchOnText(CalculatorAdapter &calculator, std::string_view input, std::string *output,
-    const StoredSettings &settings, std::size_t readChunk, const BatchOptions &options, int detail,
-    OutputFormat format)
-{
-    StringSource source(input, readChunk);
+    StringSource source(input, options.readChunk);
     StringSink sink;
-    BatchRun run(calculator, source, options);
+    BatchRun run(calculator, source, options.batch);
     BatchResult result;
     if (!run.readHeader()) {
         result.fileError = run.error();
     } else {
-        run.setStoredSettings(settings);
-        run.setOutput(detail, format);
-        CsvWriter writer(sink);
-        static const volatile std::sig_atomic_t kNeverStop = 0;
-        result = run.run(writer, &kNeverStop);
+        run.setStoredSettings(options.settings);
+        run.setDetail(options.detail);
+        if (options.format == OutputFormat::JsonLines) {
+            JsonLinesSink writer(sink);
+            result = run.run(writer);
+        } else {
+            CsvRowSink writer(sink, options.csv);
+            result = run.run(writer);
+        }
     }
     *output = std::move(sink.text);
     return result;
+}
+
+BatchResult runBatchOnText(CalculatorAdapter &calculator, std::string_view input, std::string *output,
+    const StoredSettings &settings, std::size_t readChunk, const CsvRowSink::Options &csv, int detail,
+    OutputFormat format)
+{
+    TextRunOptions options;
+    options.settings = settings;
+    options.readChunk = readChunk;
+    options.csv = csv;
+    options.detail = detail;
+    options.format = format;
+    return runBatchOnText(calculator, input, output, options);
 }

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "CalculatorAdapter.h"
+#include "ColumnHints.h"
 #include "ColumnMap.h"
 #include "CsvReader.h"
-#include "CsvWriter.h"
+#include "CsvRowSink.h"
+#include "RowSink.h"
 #include "WorkingOutput.h"
 
-#include <csignal>
+#include <atomic>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,19 +33,22 @@ struct BatchResult
     std::string outputError; // the output could not be written
 };
 
-// How a run reads and writes cells.
+// How a run reads its file.
 struct BatchOptions
 {
     char separator = 0; // ',', ';' or '\t'; 0 finds it from the header row
-    // Text cells that a spreadsheet would take for a formula get a leading
-    // apostrophe; false writes them as they are.
-    bool escapeFormulas = true;
+    std::vector<ColumnTie> ties; // columns tied to inputs by hand (--map)
 };
 
+// Set to non-zero to stop a run after the row it is on: from a signal
+// handler (the type is lock-free) or from another thread.
+using StopFlag = std::atomic<int>;
+
 // One batch run: the header, then row after row through the calculator,
-// each written with its input cells, its results as the window shows them
-// (or none) and the "error" column. Reads and writes through bounded
-// buffers, so memory stays the same whatever the length of the file.
+// each handed to a RowSink with its cells, its inputs, its results (or
+// none), its error and its working. Reads through a bounded buffer, so
+// memory stays the same whatever the length of the file. A run is used
+// from one thread at a time; only the stop flag is shared.
 class BatchRun
 {
 public:
@@ -55,37 +59,52 @@ public:
 
     // Reads the header row and maps it. False, with error(), when the file
     // has no usable header, or when *stop is set while waiting for it.
-    bool readHeader(const volatile std::sig_atomic_t *stop = nullptr);
+    bool readHeader(const StopFlag *stop = nullptr);
     const std::string &error() const { return m_error; }
+
+    // Which column feeds which input, once the header is read; a column can
+    // be tied to another input (or none: -1) by hand before the run.
     const ColumnMap &columns() const { return m_columns; }
+    void tieColumn(std::size_t column, int input) { m_columns.tie(column, input); }
+    // False, with *error naming the columns found and what each could be,
+    // when no column gives the calculator's main amount: the run would give
+    // every row the default.
+    bool mainInputGiven(std::string *error) const;
+    // After a run: a line for each column that feeds no input but holds
+    // amounts in most rows, with the --map that would use it.
+    std::vector<std::string> amountColumnNotes(long long rows) const;
 
     // The separator of the file, once the header is read.
     char separator() const { return m_reader.separator(); }
+    bool hadByteOrderMark() const { return m_reader.hadByteOrderMark(); }
+    // The decimal mark the file's amounts are written with, as far as the
+    // rows read ahead with the header show: always '.' in a comma file.
+    char decimalMark() const { return m_writtenDecimalMark; }
 
     // Where an empty or missing settings cell takes its value from.
     void setStoredSettings(const StoredSettings &settings) { m_stored = settings; }
     const StoredSettings &storedSettings() const { return m_stored; }
 
-    // --detail (0 to 2) and --format. At 0 no working is recorded at all.
-    void setOutput(int detail, OutputFormat format);
+    // --detail (0 to 2). At 0 no working is recorded at all.
+    void setDetail(int detail);
 
     using Progress = std::function<void(long long rowsDone)>;
     static constexpr long long ProgressEvery = 4096;
 
-    // Writes the output header and every row. Stops after the current row
-    // once *stop is set; calls progress every ProgressEvery rows.
-    BatchResult run(CsvWriter &output, const volatile std::sig_atomic_t *stop, const Progress &progress = {});
+    // Hands the sink the header and every row. Stops after the current row
+    // once *stop is set; calls progress every ProgressEvery rows, on the
+    // thread that runs it.
+    BatchResult run(RowSink &output, const StopFlag *stop = nullptr, const Progress &progress = {});
 
 private:
     bool calculateRow(const std::vector<std::string_view> &fields);
-    void writeRow(CsvWriter &output, const std::vector<std::string_view> &fields, bool calculated);
-    void writeText(CsvWriter &output, std::string_view text);
     // Starts the row's message with its line and, when known, its column.
     void placeRowError(const std::string &column);
 
     CalculatorAdapter &m_calculator;
     BatchOptions m_options;
-    DecimalMark m_decimalMark = DecimalMark::Point;
+    DecimalMark m_decimalMark = DecimalMark::Point; // what a cell may have
+    char m_writtenDecimalMark = '.'; // what the file's amounts have
     CsvReader m_reader;
     ColumnMap m_columns;
     StoredSettings m_stored;
@@ -93,19 +112,30 @@ private:
 
     // Reused from row to row.
     std::vector<double> m_inputs;
+    std::size_t m_inputsRead = 0;
     std::vector<double> m_results;
     SettingsValues m_settings;
     std::string m_rowError;
-    std::string m_escaped;
 
     int m_detail = 0;
-    OutputFormat m_format = OutputFormat::Csv;
     working::Working m_working;
-    std::unique_ptr<WorkingColumns> m_workingColumns; // at detail 1
+    columnhints::AmountColumns m_amountColumns;
 };
 
 // A whole run over text, for the tests and the benchmark: the output text
 // and the result, with the header's failure as the result's fileError.
+struct TextRunOptions
+{
+    BatchOptions batch;
+    StoredSettings settings;
+    std::size_t readChunk = static_cast<std::size_t>(-1);
+    int detail = 0;
+    OutputFormat format = OutputFormat::Csv;
+    CsvRowSink::Options csv;
+};
+BatchResult runBatchOnText(
+    CalculatorAdapter &calculator, std::string_view input, std::string *output, const TextRunOptions &options);
+// The same with the options the older tests name one by one.
 BatchResult runBatchOnText(CalculatorAdapter &calculator, std::string_view input, std::string *output,
     const StoredSettings &settings = {}, std::size_t readChunk = static_cast<std::size_t>(-1),
-    const BatchOptions &options = {}, int detail = 0, OutputFormat format = OutputFormat::Csv);
+    const CsvRowSink::Options &csv = {}, int detail = 0, OutputFormat format = OutputFormat::Csv);

@@ -106,3 +106,6 @@ private:
 // The calculators the batch runs, by their command-line names.
 std::vector<std::string> calculatorNames();
 std::unique_ptr<CalculatorAdapter> makeCalculator(const std::string &name);
+// The value name of the input a calculator's file must give (the checks'
+// Salary, the net or the package, the car's value, the house's salary).
+const char *mainInputOf(const std::string &name);

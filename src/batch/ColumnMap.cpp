@@ -20,12 +20,22 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
+// The name as written, or the same letters and digits with other blanks
+// and punctuation: "PeriodOfUse" is "Period of use".
+bool sameName(std::string_view header, const char *name)
+{
+    if (namesColumn(header, name))
+        return true;
+    const std::string folded = columnnames::folded(header);
+    return !folded.empty() && folded == columnnames::folded(name);
+}
+
 bool namesInput(std::string_view header, const InputColumn &input)
 {
-    if (namesColumn(header, input.valueName))
+    if (sameName(header, input.valueName))
         return true;
     for (const char *caption : input.captions) {
-        if (namesColumn(header, caption))
+        if (sameName(header, caption))
             return true;
     }
     return false;
@@ -56,6 +66,11 @@ bool namesResult(std::string_view header, const std::vector<OutputColumn> &outpu
     return false;
 }
 
+std::string tieText(const ColumnTie &tie)
+{
+    return "--map \"" + tie.header + "=" + tie.input + "\"";
+}
+
 } // namespace
 
 bool namesColumn(std::string_view header, const char *name)
@@ -71,32 +86,65 @@ bool namesColumn(std::string_view header, const char *name)
     return true;
 }
 
+int inputNamed(std::string_view name, const std::vector<InputColumn> &inputs)
+{
+    for (std::size_t input = 0; input < inputs.size(); ++input) {
+        if (namesInput(name, inputs[input]))
+            return static_cast<int>(input);
+    }
+    return -1;
+}
+
 bool ColumnMap::map(const std::vector<std::string_view> &header, const std::vector<InputColumn> &inputs,
-    const std::vector<OutputColumn> &outputs, const char *calculatorName, std::string *error)
+    const std::vector<OutputColumn> &outputs, const char *calculatorName, std::string *error,
+    const std::vector<ColumnTie> &ties)
 {
     columnOfInput.assign(inputs.size(), -1);
+    inputOfColumn.assign(header.size(), -1);
     headers.assign(header.begin(), header.end());
-    otherColumns.clear();
+    std::vector<bool> tiedByHand(header.size(), false);
+    for (const ColumnTie &tie : ties) {
+        std::size_t column = 0;
+        while (column < header.size() && !namesColumn(header[column], std::string(trimmed(tie.header)).c_str()))
+            ++column;
+        if (column == header.size()) {
+            *error = tieText(tie) + ": the header has no column \"" + tie.header + "\"";
+            return false;
+        }
+        const int input = inputNamed(tie.input, inputs);
+        if (input < 0) {
+            *error = tieText(tie) + ": " + tie.input + " is no input of " + calculatorName
+                + " (see kr2004-batch --columns " + calculatorName + ")";
+            return false;
+        }
+        if (tiedByHand[column] && inputOfColumn[column] != input) {
+            *error = tieText(tie) + ": the column \"" + headers[column] + "\" is tied to "
+                + inputs[static_cast<std::size_t>(inputOfColumn[column])].valueName + " already";
+            return false;
+        }
+        tiedByHand[column] = true;
+        inputOfColumn[column] = input;
+    }
     for (std::size_t column = 0; column < header.size(); ++column) {
-        bool named = false;
-        for (std::size_t input = 0; input < inputs.size(); ++input) {
-            if (!namesInput(header[column], inputs[input]))
-                continue;
-            named = true;
-            if (columnOfInput[input] >= 0) {
-                *error = "the columns \"" + headers[static_cast<std::size_t>(columnOfInput[input])] + "\" and \""
-                    + headers[column] + "\" both give " + inputs[input].valueName;
+        if (!tiedByHand[column])
+            inputOfColumn[column] = inputNamed(header[column], inputs);
+        const int input = inputOfColumn[column];
+        if (input >= 0) {
+            const std::size_t index = static_cast<std::size_t>(input);
+            if (columnOfInput[index] >= 0) {
+                *error = "the columns \"" + headers[static_cast<std::size_t>(columnOfInput[index])] + "\" and \""
+                    + headers[column] + "\" both give " + inputs[index].valueName;
                 return false;
             }
-            columnOfInput[input] = static_cast<int>(column);
-        }
-        if (named)
+            columnOfInput[index] = static_cast<int>(column);
             continue;
+        }
         // A misspelt input would be copied and every row calculated without it.
         const std::string meant = meantNames(header[column], inputs);
         if (!meant.empty()) {
             *error = "the column \"" + headers[column] + "\" is no input of " + calculatorName + "; did you mean "
-                + meant + "? (rename the column, or see kr2004-batch --columns " + calculatorName + ")";
+                + meant + "? (rename the column, or tie it with --map; see kr2004-batch --columns " + calculatorName
+                + ")";
             return false;
         }
         if (namesResult(header[column], outputs)) {
@@ -104,14 +152,38 @@ bool ColumnMap::map(const std::vector<std::string_view> &header, const std::vect
                 + "; rename it";
             return false;
         }
-        otherColumns.push_back(static_cast<int>(column));
     }
+    listOtherColumns();
     if (otherColumns.size() == header.size()) {
         *error = std::string("no column of the header names an input of ") + calculatorName + " (such as "
             + inputs[0].valueName + " or " + inputs[1].valueName + "); is the header row missing?";
         return false;
     }
     return true;
+}
+
+void ColumnMap::tie(std::size_t column, int input)
+{
+    const int before = inputOfColumn.at(column);
+    if (before >= 0)
+        columnOfInput[static_cast<std::size_t>(before)] = -1;
+    if (input >= 0) {
+        int &fedBy = columnOfInput.at(static_cast<std::size_t>(input));
+        if (fedBy >= 0)
+            inputOfColumn[static_cast<std::size_t>(fedBy)] = -1;
+        fedBy = static_cast<int>(column);
+    }
+    inputOfColumn[column] = input;
+    listOtherColumns();
+}
+
+void ColumnMap::listOtherColumns()
+{
+    otherColumns.clear();
+    for (std::size_t column = 0; column < inputOfColumn.size(); ++column) {
+        if (inputOfColumn[column] < 0)
+            otherColumns.push_back(static_cast<int>(column));
+    }
 }
 
 std::string ColumnMap::nameOfInput(std::size_t input, const std::vector<InputColumn> &inputs) const

@@ -47,6 +47,10 @@ public:
     // or empty. The fields are still given as far as they could be read.
     const std::string &recordProblem() const { return m_recordProblem; }
 
+    // The bytes read ahead beyond the current record, as they are (a look at
+    // the rows to come); valid until the next call of next().
+    std::string_view readAhead() const { return {m_buffer.data() + m_begin, m_end - m_begin}; }
+
     // The line of the file on which the current record begins, from 1.
     long long line() const { return m_recordLine; }
 

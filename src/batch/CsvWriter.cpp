@@ -3,22 +3,24 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-
-bool needsQuotes(std::string_view text)
+bool CsvWriter::needsQuotes(std::string_view text) const
 {
     if (text.empty())
         return false;
     if (text.front() == ' ' || text.back() == ' ')
         return true;
     for (const char c : text) {
-        if (c == ',' || c == '"' || c == '\n' || c == '\r')
+        if (c == m_separator || c == '"' || c == '\n' || c == '\r')
             return true;
     }
     return false;
 }
 
-} // namespace
+void CsvWriter::setDialect(char separator, char decimalMark)
+{
+    m_separator = separator;
+    m_decimalMark = decimalMark;
+}
 
 CsvWriter::CsvWriter(ByteSink &sink, std::size_t flushAbove)
     : m_sink(sink)
@@ -36,14 +38,14 @@ char *CsvWriter::room(std::size_t bytes)
 void CsvWriter::field(std::string_view text)
 {
     if (!needsQuotes(text)) {
-        plainField(text);
+        writePlain(text);
         return;
     }
     // At worst every character is a quote that doubles, plus the separator and the two quotes.
     char *out = room(text.size() * 2 + 3);
     char *const start = out;
     if (m_recordStarted)
-        *out++ = ',';
+        *out++ = m_separator;
     m_recordStarted = true;
     *out++ = '"';
     for (const char c : text) {
@@ -57,9 +59,25 @@ void CsvWriter::field(std::string_view text)
 
 void CsvWriter::plainField(std::string_view text)
 {
+    char number[64];
+    if (m_decimalMark != '.' && text.size() <= sizeof number && text.find('.') != std::string_view::npos) {
+        // "1234.50" as "1234,50"; in quotes where the comma also separates.
+        std::replace_copy(text.begin(), text.end(), number, '.', m_decimalMark);
+        const std::string_view marked(number, text.size());
+        if (m_decimalMark == m_separator)
+            field(marked);
+        else
+            writePlain(marked);
+        return;
+    }
+    writePlain(text);
+}
+
+void CsvWriter::writePlain(std::string_view text)
+{
     char *out = room(text.size() + 1);
     if (m_recordStarted)
-        *out++ = ',', ++m_size;
+        *out++ = m_separator, ++m_size;
     m_recordStarted = true;
     // An empty field may come with no characters behind it at all, and
     // memcpy must not be handed a null pointer even for no bytes.

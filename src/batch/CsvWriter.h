@@ -13,10 +13,15 @@ class CsvWriter
 public:
     explicit CsvWriter(ByteSink &sink, std::size_t flushAbove = std::size_t(1) << 16);
 
-    // A field, in quotes when it holds a comma, a quote or a line break, or
-    // starts or ends with a blank.
+    // The separator (',', ';' or a tab) and the decimal mark numbers are
+    // written with ('.' or ','); set before the first field.
+    void setDialect(char separator, char decimalMark);
+
+    // A field, in quotes when it holds the separator, a quote or a line
+    // break, or starts or ends with a blank.
     void field(std::string_view text);
-    // A field the caller knows needs no quotes (a number it formatted).
+    // A number the caller formatted with a decimal point, or other text it
+    // knows needs no quotes: written with the decimal mark.
     void plainField(std::string_view text);
     // Ends the record; passes the buffer on once it has grown past the limit.
     void endRecord();
@@ -35,8 +40,13 @@ private:
     // Room for bytes more at the end of the buffer.
     char *room(std::size_t bytes);
 
+    bool needsQuotes(std::string_view text) const;
+    void writePlain(std::string_view text);
+
     ByteSink &m_sink;
     std::size_t m_flushAbove;
+    char m_separator = ',';
+    char m_decimalMark = '.';
     std::string m_buffer;
     std::size_t m_size = 0; // bytes written into m_buffer
     std::size_t m_finished = 0; // of them, the bytes of whole records

@@ -1,9 +1,7 @@
 #include "FieldParsing.h"
 
+#include "DateEntry.h"
 #include "ShownFigure.h"
-#include "TaxYear.h"
-
-#include <QDate>
 
 #include <charconv>
 #include <cstdint>
@@ -193,24 +191,6 @@ CellProblem readNumber(std::string_view text, const FieldRule &rule, double *val
     return readPlainNumber(plain, rule, value);
 }
 
-bool readPart(std::string_view &text, std::size_t mostDigits, char stop, int *number)
-{
-    std::size_t count = 0;
-    int n = 0;
-    while (count < text.size() && isDigit(text[count]) && count < mostDigits)
-        n = n * 10 + (text[count++] - '0');
-    if (count == 0)
-        return false;
-    text.remove_prefix(count);
-    if (stop != 0) {
-        if (text.empty() || text.front() != stop)
-            return false;
-        text.remove_prefix(1);
-    }
-    *number = n;
-    return true;
-}
-
 bool sameWord(std::string_view text, const char *word)
 {
     std::size_t i = 0;
@@ -244,22 +224,6 @@ std::string choiceWords(const FieldRule &rule)
     return words;
 }
 
-bool parseDateCell(std::string_view text, int *dayNumber)
-{
-    text = trimmed(text);
-    int day = 0;
-    int month = 0;
-    int year = 0;
-    if (!readPart(text, 2, '/', &day) || !readPart(text, 2, '/', &month) || text.size() != 4
-        || !readPart(text, 4, 0, &year) || !text.empty())
-        return false;
-    const QDate date(year, month, day);
-    if (!date.isValid())
-        return false;
-    *dayNumber = taxrules::dayNumberFromDate(date);
-    return true;
-}
-
 CellProblem readCell(std::string_view text, const FieldRule &rule, double *value, DecimalMark mark)
 {
     if (rule.kind == FieldRule::Text) {
@@ -278,10 +242,16 @@ CellProblem readCell(std::string_view text, const FieldRule &rule, double *value
     }
     if (rule.kind == FieldRule::Date) {
         int dayNumber = 0;
-        if (!parseDateCell(text, &dayNumber))
-            return CellProblem::NotADate;
-        *value = dayNumber;
-        return CellProblem::None;
+        switch (taxrules::readDateEntry(text, &dayNumber)) {
+        case taxrules::DateReading::Date:
+            *value = dayNumber;
+            return CellProblem::None;
+        case taxrules::DateReading::Ambiguous:
+            return CellProblem::AmbiguousDate;
+        case taxrules::DateReading::NotADate:
+            break;
+        }
+        return CellProblem::NotADate;
     }
     return readNumber(text, rule, value, mark);
 }
@@ -302,7 +272,15 @@ std::string cellProblemText(CellProblem problem, std::string_view column, std::s
         return name + ": " + std::string(trimmed(text)) + " is outside " + limitText(rule.minimum, rule.decimals)
             + " to " + limitText(rule.maximum, rule.decimals);
     case CellProblem::NotADate:
-        return name + ": " + quotedText(text) + " is not a date as dd/mm/yyyy";
+        return name + ": " + quotedText(text)
+            + " is not a date (write it as dd/mm/yyyy, d/m/yy, yyyy/mm/dd or ddmmyyyy)";
+    case CellProblem::AmbiguousDate: {
+        int dayNumber = 0;
+        std::string readings;
+        taxrules::readDateEntry(text, &dayNumber, &readings);
+        return name + ": " + quotedText(text) + " may be read two ways (" + readings
+            + "); write the date as dd/mm/yyyy";
+    }
     case CellProblem::NotAChoice:
         return name + ": " + quotedText(text) + " is none of " + choiceWords(rule);
     case CellProblem::Ambiguous:

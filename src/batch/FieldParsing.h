@@ -29,7 +29,16 @@ struct FieldRule
     const std::vector<FieldChoice> *choices = nullptr;
 };
 
-enum class CellProblem { None, NotANumber, TooManyDecimals, OutOfRange, NotADate, NotAChoice, Ambiguous };
+enum class CellProblem {
+    None,
+    NotANumber,
+    TooManyDecimals,
+    OutOfRange,
+    NotADate,
+    AmbiguousDate,
+    NotAChoice,
+    Ambiguous,
+};
 
 // The decimal mark an amount cell may have: a point always; a comma too in a
 // file whose separator is a semicolon or a tab, as spreadsheets write it in
@@ -40,7 +49,8 @@ enum class DecimalMark { Point, PointOrComma };
 // in: a decimal number (an optional sign, digits, an optional decimal mark
 // and decimals; blanks around it, a leading "R" and blanks or no-break spaces
 // between groups of three digits are ignored) within the field's decimals and
-// range, or a date as dd/mm/yyyy, or one of a choice's words. Decimals beyond
+// range, or a date as the date fields take it (readDateEntry), or one of a
+// choice's words. Decimals beyond
 // the field's that are all zeros are accepted ("5000.00" in a whole-rand
 // field). A number whose marks could be read two ways ("1.500" where a comma
 // is the decimal mark, "1,500" where a point is) is Ambiguous. Dates give
@@ -54,7 +64,3 @@ std::string cellProblemText(CellProblem problem, std::string_view column, std::s
 
 // The words a choice takes, for messages: "Employer, Employee, 1, 2".
 std::string choiceWords(const FieldRule &rule);
-
-// Parses dd/mm/yyyy (day and month may have one digit) into a day number
-// (day 0 is 30/12/1899). False for anything that is not a calendar date.
-bool parseDateCell(std::string_view text, int *dayNumber);

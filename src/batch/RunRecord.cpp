@@ -26,7 +26,9 @@ std::string recordTimeNow()
     return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString();
 }
 
-std::string runRecordJson(const RunRecord &record)
+namespace {
+
+QJsonObject recordObject(const RunRecord &record)
 {
     QJsonArray settings;
     for (const RunRecord::Setting &setting : record.settings) {
@@ -50,7 +52,43 @@ std::string runRecordJson(const RunRecord &record)
         {"stoppedBy", record.stoppedBy.empty() ? QJsonValue() : QJsonValue(text(record.stoppedBy))},
         {"exitStatus", record.exitStatus},
     };
-    return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
+    return root;
+}
+
+void flatten(const QString &name, const QJsonValue &value, std::vector<std::pair<std::string, std::string>> *fields)
+{
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            flatten(name.isEmpty() ? it.key() : name + '.' + it.key(), it.value(), fields);
+    } else if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i)
+            flatten(name + '[' + QString::number(i) + ']', array.at(i), fields);
+    } else {
+        QString text;
+        if (value.isString())
+            text = value.toString();
+        else if (value.isDouble())
+            text = QString::number(value.toDouble(), 'g', 17);
+        else if (value.isBool())
+            text = value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+        fields->emplace_back(name.toStdString(), text.toStdString());
+    }
+}
+
+} // namespace
+
+std::string runRecordJson(const RunRecord &record)
+{
+    return QJsonDocument(recordObject(record)).toJson(QJsonDocument::Indented).toStdString();
+}
+
+std::vector<std::pair<std::string, std::string>> runRecordFields(const RunRecord &record)
+{
+    std::vector<std::pair<std::string, std::string>> fields;
+    flatten({}, recordObject(record), &fields);
+    return fields;
 }
 
 bool writeRunRecord(const RunRecord &record, const std::string &path, std::string *error)

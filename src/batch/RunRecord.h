@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // The record of one run for an auditor (--provenance): which program and
@@ -40,6 +41,10 @@ struct RunRecord
 
 // The record as JSON text.
 std::string runRecordJson(const RunRecord &record);
+
+// The record as field names and values ("input.sha256", "rows.failed"; null
+// as empty), for a sheet of a workbook.
+std::vector<std::pair<std::string, std::string>> runRecordFields(const RunRecord &record);
 
 // Writes the record to path, whole or not at all. False, with *error.
 bool writeRunRecord(const RunRecord &record, const std::string &path, std::string *error);

@@ -15,6 +15,7 @@
 enum class OutputFormat {
     Csv,
     JsonLines,
+    Xlsx, // a workbook (XlsxSink)
 };
 
 // Written in every JSON line; raised whenever a field changes meaning.

@@ -4,14 +4,18 @@
 #include "BatchCommand.h"
 #include "BatchRun.h"
 #include "BatchSettings.h"
+#include "ColumnTies.h"
 #include "HashingStreams.h"
+#include "JsonLinesSink.h"
 #include "OutputFile.h"
 #include "ProgressLine.h"
 #include "RateColumns.h"
 #include "RunRecord.h"
 #include "StoreSchemas.h"
+#include "XlsxSink.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
@@ -27,7 +31,9 @@ namespace {
 
 enum ExitStatus { AllCalculated = 0, SomeRowsFailed = 1, CannotRun = 2 };
 
-volatile std::sig_atomic_t g_stopSignal = 0;
+// Set by the signal handler; lock-free, so safe to write there.
+StopFlag g_stopSignal {0};
+static_assert(StopFlag::is_always_lock_free);
 // The output's temporary file, for a second signal to remove.
 char g_temporaryPath[4096];
 
@@ -37,14 +43,14 @@ char g_temporaryPath[4096];
 // temporary output behind.
 void requestStop(int signal)
 {
-    if (g_stopSignal != 0) {
+    if (g_stopSignal.load() != 0) {
         if (g_temporaryPath[0] != '\0')
             unlink(g_temporaryPath);
         std::signal(signal, SIG_DFL);
         std::raise(signal);
         return;
     }
-    g_stopSignal = signal;
+    g_stopSignal.store(signal);
 }
 
 void catchStopSignals()
@@ -212,6 +218,8 @@ void noteSummary(const BatchResult &result, const BatchRun &run)
     if (!copied.empty())
         std::fprintf(
             stderr, "kr2004-batch: columns that are no input, copied as they are: %s\n", joined(copied).c_str());
+    for (const std::string &note : run.amountColumnNotes(result.rows))
+        std::fprintf(stderr, "kr2004-batch: note: %s\n", note.c_str());
 }
 
 RunRecord::Setting settingRecord(const InputColumn &input, const StoredSettings &stored, const SettingsSource &source,
@@ -227,6 +235,20 @@ RunRecord::Setting settingRecord(const InputColumn &input, const StoredSettings 
     if (column >= 0)
         setting.column = run.columns().headers[static_cast<std::size_t>(column)];
     return setting;
+}
+
+// The SHA-256 and size of a file written by someone else (the workbook).
+bool fileDigest(const std::string &path, std::string *sha256, long long *bytes, std::string *error)
+{
+    QFile file(QString::fromStdString(path));
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file)) {
+        *error = file.errorString().toStdString();
+        return false;
+    }
+    *sha256 = hash.result().toHex().toStdString();
+    *bytes = file.size();
+    return true;
 }
 
 } // namespace
@@ -275,61 +297,66 @@ int main(int argc, char **argv)
     HashingSource source(fileSource, recording);
     BatchOptions options;
     options.separator = command.separator;
-    options.escapeFormulas = !command.rawText;
+    options.ties = command.ties;
+    if (!command.mapFilePath.empty() && !columnties::readTieFile(command.mapFilePath, &options.ties, &error))
+        return fail(error);
     BatchRun run(*calculator, source, options);
     if (!run.readHeader(&g_stopSignal)) {
         if (g_stopSignal != 0)
             return 128 + g_stopSignal;
         return fail(inputName + ": " + run.error());
     }
+    if (!run.mainInputGiven(&error))
+        return fail(inputName + ": " + error);
     if (!prepareSettings(command, settings, *calculator, run, &error))
         return fail(error);
-    run.setOutput(command.detail, command.format);
+    run.setDetail(command.detail);
 
     const bool toFile = !command.outputPath.empty() && command.outputPath != "-";
     const std::string outputName = toFile ? command.outputPath : std::string("standard output");
+    const bool toWorkbook = command.format == OutputFormat::Xlsx;
     OutputFile outputFile;
     if (toFile) {
         if (!outputFile.open(command.outputPath, &error))
             return fail(error);
         std::snprintf(g_temporaryPath, sizeof g_temporaryPath, "%s", outputFile.temporaryPath().c_str());
     }
+    // A workbook is a zip file, written with going back to its start.
+    if (toWorkbook && outputFile.temporaryPath().empty())
+        return fail("a workbook (--format xlsx) is written to a file: give -o FILE.xlsx");
 
     FdSink fileSink(toFile ? outputFile.fd() : STDOUT_FILENO);
     HashingSink sink(fileSink, recording);
-    CsvWriter writer(sink);
+    std::unique_ptr<RowSink> writer;
+    XlsxSink *workbook = nullptr;
+    if (toWorkbook) {
+        auto xlsx = std::make_unique<XlsxSink>(outputFile.temporaryPath());
+        workbook = xlsx.get();
+        writer = std::move(xlsx);
+    } else if (command.format == OutputFormat::JsonLines) {
+        writer = std::make_unique<JsonLinesSink>(sink);
+    } else {
+        CsvRowSink::Options csvOptions;
+        csvOptions.escapeFormulas = !command.rawText;
+        csvOptions.separator = command.outputSeparator;
+        csvOptions.decimalMark = command.decimalMark;
+        writer = std::make_unique<CsvRowSink>(sink, csvOptions);
+    }
     ProgressLine progress(stderr);
     BatchRun::Progress onProgress;
     if (!command.quiet)
         onProgress = [&progress](long long rows) { progress.update(rows); };
-    const BatchResult result = run.run(writer, &g_stopSignal, onProgress);
+    const BatchResult result = run.run(*writer, &g_stopSignal, onProgress);
     if (!command.quiet)
         progress.finish(result.rows);
 
-    // A failed write leaves any earlier file of that name as it was.
-    std::string outputFailure = result.outputError;
-    if (outputFailure.empty() && toFile)
-        outputFile.commit(&outputFailure);
-    g_temporaryPath[0] = '\0';
-    if (!outputFailure.empty()) {
-        outputFile.discard();
-        if (toFile)
-            return fail("cannot write " + outputName + ": " + outputFailure + "; " + outputName + " is left as it was ("
-                + counted(result.rowsWritten, "row was", "rows were") + " written before the failure, then removed)");
-        return fail("cannot write " + outputName + ": " + outputFailure + " (it holds the "
-            + counted(result.rowsWritten, "row", "rows") + " before the failure)");
-    }
-
     int status = result.failedRows > 0 ? SomeRowsFailed : AllCalculated;
     if (!result.fileError.empty())
-        status = fail(inputName + ": " + result.fileError + " (the output holds the "
-            + counted(result.rowsWritten, "row", "rows") + " before it)");
+        status = CannotRun;
     else if (result.interrupted)
         status = 128 + g_stopSignal;
-    if (result.fileError.empty() && !command.quiet)
-        noteSummary(result, run);
 
-    if (!command.provenancePath.empty()) {
+    if (recording) {
         record.version = KR_PROGRAM_VERSION;
         record.calculator = calculator->name();
         record.ended = recordTimeNow();
@@ -346,6 +373,41 @@ int main(int argc, char **argv)
         if (result.interrupted)
             record.stoppedBy = signalName(g_stopSignal);
         record.exitStatus = status;
+    }
+
+    // A failed write leaves any earlier file of that name as it was.
+    std::string outputFailure = result.outputError;
+    if (workbook) {
+        // The workbook holds its own record; no file can hold its own hash.
+        if (recording) {
+            RunRecord inWorkbook = record;
+            inWorkbook.output.sha256 = "this workbook";
+            workbook->addRecordSheet(runRecordFields(inWorkbook));
+        }
+        if (outputFailure.empty() && !workbook->close())
+            outputFailure = workbook->failure();
+    }
+    if (outputFailure.empty() && toFile)
+        outputFile.commit(&outputFailure);
+    g_temporaryPath[0] = '\0';
+    if (!outputFailure.empty()) {
+        outputFile.discard();
+        if (toFile)
+            return fail("cannot write " + outputName + ": " + outputFailure + "; " + outputName + " is left as it was ("
+                + counted(result.rowsWritten, "row was", "rows were") + " written before the failure, then removed)");
+        return fail("cannot write " + outputName + ": " + outputFailure + " (it holds the "
+            + counted(result.rowsWritten, "row", "rows") + " before the failure)");
+    }
+
+    if (!result.fileError.empty())
+        fail(inputName + ": " + result.fileError + " (the output holds the "
+            + counted(result.rowsWritten, "row", "rows") + " before it)");
+    if (result.fileError.empty() && !command.quiet)
+        noteSummary(result, run);
+
+    if (recording) {
+        if (workbook && !fileDigest(command.outputPath, &record.output.sha256, &record.output.bytes, &error))
+            return fail("cannot read back " + outputName + " for the record of the run: " + error);
         if (!writeRunRecord(record, command.provenancePath, &error))
             return fail("cannot write the record of the run " + command.provenancePath + ": " + error);
     }

@@ -18,10 +18,9 @@ int dayNumberFromDate(const QDate &date);
 // dd/mm/yyyy, as fields show and print-outs store dates.
 QString dayNumberText(int dayNumber);
 
-// Parses a date as people type it: dd/mm/yyyy with "/", "-" or "." between
-// the parts (day and month may have one digit, the year two, meaning 20yy),
-// or the digits alone as ddmmyyyy or ddmmyy. Returns false for anything that
-// is not a real calendar date.
+// Parses a date as people type it (readDateEntry: d/m/yy, d/m/yyyy with "/",
+// "-" or "." between the parts, yyyy/mm/dd, or the digits alone as ddmmyyyy
+// or ddmmyy). Returns false for anything that is not one real calendar date.
 bool parseDayNumber(const QString &text, int *dayNumber);
 
 } // namespace taxrules

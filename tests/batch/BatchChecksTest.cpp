@@ -306,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BatchBadRowTest, ::testing::Values(
     BadRow{"annual", "Age,Salary,Start date,End date,Bonus", "40,-5,,,", "line 2, Salary: -5 is outside 0 to 99999999"},
     BadRow{"annual", "Age,Salary,Start date,End date,Bonus", "40.5,1,,,", "line 2, Age: \"40.5\" is not a whole number"},
     BadRow{"annual", "Age,Salary,Start date,End date,Bonus", "1000,1,,,", "line 2, Age: 1000 is outside 0 to 999"},
-    BadRow{"annual", "Age,Salary,Start date,End date,Bonus", "40,1,31/02/2003,,", "line 2, Start date: \"31/02/2003\" is not a date as dd/mm/yyyy"},
+    BadRow{"annual", "Age,Salary,Start date,End date,Bonus", "40,1,31/02/2003,,", "line 2, Start date: \"31/02/2003\" is not a date (write it as dd/mm/yyyy, d/m/yy, yyyy/mm/dd or ddmmyyyy)"},
     BadRow{"annual", "Age,Salary,Start date,End date,Bonus", "40,1,28/02/2003,,",
         "line 2, Start date: The date entered is not correct please enter a date between 01/03/2003 and 29/02/2004"},
     BadRow{"annual", "Age,Salary,Start date,End date,Bonus", "40,1,01/06/2003,31/05/2003,",

@@ -369,11 +369,71 @@ TEST_F(BatchCommandTest, KeepsTheByteOrderMarkAndEscapesFormulasUnlessToldNot)
     const QByteArray input = "\xEF\xBB\xBFName;Age;Salary\n=HYPERLINK(\"x\");40;\"120 000,00\"\n";
     const Run r = run({"annual", "-"}, input);
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    // Written back as it came: semicolons and decimal commas.
     EXPECT_EQ(r.out,
+        "\xEF\xBB\xBFName;Age;Salary;SiteAmount;PayeAmount;TotalTax;error\r\n"
+        "\"'=HYPERLINK(\"\"x\"\")\";40;120 000,00;5400,00;14800,00;20200,00;\r\n");
+    const Run points = run({"annual", "-", "--output-separator", "comma", "--decimal-mark", "point"}, input);
+    EXPECT_EQ(points.out,
         "\xEF\xBB\xBFName,Age,Salary,SiteAmount,PayeAmount,TotalTax,error\r\n"
-        "\"'=HYPERLINK(\"\"x\"\")\",40,\"120 000,00\",5400.00,14800.00,20200.00,\r\n");
+        "\"'=HYPERLINK(\"\"x\"\")\",40,120 000.00,5400.00,14800.00,20200.00,\r\n");
     const Run raw = run({"annual", "-", "--raw-text"}, input);
     EXPECT_TRUE(raw.out.contains("\r\n\"=HYPERLINK(")) << raw.out.toStdString();
+}
+
+TEST_F(BatchCommandTest, ColumnsAsPayrollFilesNameThem)
+{
+    const QByteArray input = "Employee;Basic salary;Pension;Age\nA;120000;1000;40\nB;60000;2000;40\n";
+    // Without its main amount the run stops before writing anything.
+    const Run missing = run({"annual", "-"}, input);
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_TRUE(missing.err.contains("no column gives Salary")) << missing.err.toStdString();
+    EXPECT_TRUE(missing.err.contains("--map \"Basic salary=Salary\"")) << missing.err.toStdString();
+
+    // Tied on the command line or in a file, it runs; the pension column
+    // that feeds nothing is named in the summary with the --map to use.
+    const Run mapped = run({"annual", "-", "--map", "Basic salary=Salary"}, input);
+    EXPECT_EQ(mapped.exitCode, 0) << mapped.err.toStdString();
+    EXPECT_TRUE(mapped.out.contains(";20200,00;")) << mapped.out.toStdString();
+    EXPECT_TRUE(mapped.err.contains("the column \"Pension\" feeds no input but holds amounts in 2 of 2 rows; to use "
+                                    "it, tie it with --map \"Pension=PensionContributions\""))
+        << mapped.err.toStdString();
+    const QString map = write("columns.map",
+        "\xEF\xBB\xBF# our payroll export\r\nBasic salary = Salary\r\n\r\n"
+        "Pension=Allowable pension contributions\r\n");
+    const Run filed = run({"annual", "-", "--map-file", map}, input);
+    EXPECT_EQ(filed.exitCode, 0) << filed.err.toStdString();
+    EXPECT_FALSE(filed.err.contains("feeds no input")) << filed.err.toStdString();
+    EXPECT_NE(filed.out, mapped.out);
+
+    const QString bad = write("bad.map", "Basic salary\n");
+    const Run refused = run({"annual", "-", "--map-file", bad}, input);
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.err.contains("bad.map, line 1: \"Basic salary\" is no column tie"))
+        << refused.err.toStdString();
+}
+
+TEST_F(BatchCommandTest, AWorkbookGoesToAFileWithTheRunsRecord)
+{
+    const QString input = write("in.csv", "Age,Salary\n40,120000\n");
+    const Run toTerminal = run({"annual", input, "--format", "xlsx"});
+    EXPECT_EQ(toTerminal.exitCode, 2);
+    EXPECT_TRUE(toTerminal.err.contains("give -o FILE.xlsx")) << toTerminal.err.toStdString();
+
+    const QString output = m_dir.filePath("out.xlsx");
+    const QString recordPath = m_dir.filePath("run.json");
+    const Run r = run({"annual", input, "--format", "xlsx", "-o", output, "--provenance", recordPath});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QByteArray workbook = read(output);
+    EXPECT_TRUE(workbook.startsWith("PK")) << "not a zip file";
+    // The record names the workbook as written.
+    const QJsonObject record = QJsonDocument::fromJson(read(recordPath)).object();
+    EXPECT_EQ(record["output"]["sha256"].toString(),
+        QString::fromLatin1(QCryptographicHash::hash(workbook, QCryptographicHash::Sha256).toHex()));
+    EXPECT_EQ(record["output"]["bytes"].toDouble(), workbook.size());
+    // No temporary file is left beside it.
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
 TEST_F(BatchCommandTest, ProvenanceRecordsTheRunForAnAuditor)

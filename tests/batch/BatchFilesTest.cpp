@@ -16,9 +16,9 @@ TEST(BatchFiles, AHeaderNamedLikeAnInputButNotQuiteStopsTheRun)
         const char *error;
     } cases[] = {
         {"annual", "Name,Age,Salery",
-            "the column \"Salery\" is no input of annual; did you mean Salary? (rename the column, or see "
-            "kr2004-batch --columns annual)"},
-        {"annual", "Age,Start_Date", "the column \"Start_Date\" is no input of annual; did you mean StartDate?"},
+            "the column \"Salery\" is no input of annual; did you mean Salary? (rename the column, or tie it with "
+            "--map; see kr2004-batch --columns annual)"},
+        {"annual", "Age,Start_Dat", "the column \"Start_Dat\" is no input of annual; did you mean StartDate?"},
         {"annual", "Ages,Salary", "the column \"Ages\" is no input of annual; did you mean EmployeeAge?"},
         {"monthly", "Salary,Skils levy", "did you mean SkillsLevyPercent?"},
         {"monthly", "Salary,Employe UIF portion", "did you mean EmployeeUIFPercent or EmployerUIFPercent?"},
@@ -83,9 +83,13 @@ TEST(BatchFiles, LoneCarriageReturnsEndRows)
 }
 
 // A file exported in a locale with a decimal comma gives the same figures
-// as the same file with points.
+// as the same file with points (written back with its own decimal mark).
 TEST(BatchFiles, SemicolonAndTabFilesWithDecimalCommasGiveTheSameFigures)
 {
+    const auto withPoint = [](std::string figure) {
+        std::replace(figure.begin(), figure.end(), ',', '.');
+        return figure;
+    };
     const BatchOutput plain = runBatch("weekly", "Age,Salary,Bonus\n40,5000.50,1200\n66,2500.25,0\n");
     const BatchOutput semicolons = runBatch(
         "weekly", "Age;Salary;Bonus\n40;R 5 000,50;\"R1 200\"\n66;2500,25;0\n", storedSettings(1, 1, 1, 8099));
@@ -99,8 +103,8 @@ TEST(BatchFiles, SemicolonAndTabFilesWithDecimalCommasGiveTheSameFigures)
     ASSERT_EQ(tabs.result.failedRows, 0) << tabs.text;
     for (std::size_t row = 0; row < 2; ++row) {
         for (const char *column : {"TaxDeduction", "EmployeeUIF", "SkillsLevy"}) {
-            EXPECT_EQ(semicolons.cell(row, column), withSettings.cell(row, column)) << column;
-            EXPECT_EQ(tabs.cell(row, column), withSettings.cell(row, column)) << column;
+            EXPECT_EQ(withPoint(semicolons.cell(row, column)), withSettings.cell(row, column)) << column;
+            EXPECT_EQ(withPoint(tabs.cell(row, column)), withSettings.cell(row, column)) << column;
         }
     }
     (void)plain;
@@ -158,7 +162,7 @@ TEST(BatchFiles, TextThatASpreadsheetWouldRunIsEscaped)
     EXPECT_EQ(escaped.records.at(1).at(0), "'=HYPERLINK(\"x\")");
     EXPECT_EQ(escaped.records.at(1).at(2), "-5");
     EXPECT_EQ(escaped.records.at(1).at(3), "'@SUM(1)");
-    BatchOptions raw;
+    CsvRowSink::Options raw;
     raw.escapeFormulas = false;
     std::string text;
     const std::unique_ptr<CalculatorAdapter> annual = makeCalculator("annual");

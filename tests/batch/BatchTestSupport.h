@@ -38,8 +38,9 @@ inline BatchOutput runBatch(const std::string &calculatorName, const std::string
         return output;
     }
     output.result = runBatchOnText(*calculator, input, &output.text, settings, readChunk);
+    // The output is in the input's dialect: its separator found again.
     StringSource source(output.text);
-    CsvReader reader(source);
+    CsvReader reader(source, std::size_t(1) << 20, std::size_t(64) << 20, 0);
     while (reader.next() == CsvReader::Status::Record)
         output.records.emplace_back(reader.fields().begin(), reader.fields().end());
     return output;

@@ -117,7 +117,7 @@ TEST(BatchWorking, CommandLineTakesDetailAndFormat)
     } refused[] = {
         {{"annual", "in.csv", "--detail", "3"}, "the option --detail takes 0, 1 or 2"},
         {{"annual", "in.csv", "--detail"}, "the option --detail takes 0, 1 or 2"},
-        {{"annual", "in.csv", "--format", "xml"}, "the option --format takes csv or jsonl"},
+        {{"annual", "in.csv", "--format", "xml"}, "the option --format takes csv, jsonl or xlsx"},
     };
     for (const auto &c : refused) {
         BatchCommand other;

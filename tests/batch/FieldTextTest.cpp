@@ -72,8 +72,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadCellTest, ::testing::Values(
     CellCase{"1/3/2003", kDate, CellProblem::None, 37681},
     CellCase{" 29/02/2004 ", kDate, CellProblem::None, 38046},
     CellCase{"29/02/2003", kDate, CellProblem::NotADate, 0},
-    CellCase{"2003-03-01", kDate, CellProblem::NotADate, 0},
-    CellCase{"01/03/03", kDate, CellProblem::NotADate, 0},
+    // As a South African spreadsheet writes dates, and as the date fields take them.
+    CellCase{"2003/03/01", kDate, CellProblem::None, 37681},
+    CellCase{"2003-03-01", kDate, CellProblem::None, 37681},
+    CellCase{"1/3/03", kDate, CellProblem::None, 37681},
+    CellCase{"01/03/03", kDate, CellProblem::None, 37681},
+    CellCase{"31.3.2003", kDate, CellProblem::None, 37711},
+    CellCase{"31-3-2003", kDate, CellProblem::None, 37711},
+    CellCase{"31032003", kDate, CellProblem::None, 37711},
+    CellCase{"310303", kDate, CellProblem::None, 37711},
+    // ddmmyyyy, or yyyymmdd as some payroll systems write it?
+    CellCase{"20030301", kDate, CellProblem::AmbiguousDate, 0},
+    CellCase{"2003/3/1/", kDate, CellProblem::NotADate, 0},
+    CellCase{"31/3-2003", kDate, CellProblem::NotADate, 0},
+    CellCase{"3/31/2003", kDate, CellProblem::NotADate, 0},
+    CellCase{"37681", kDate, CellProblem::NotADate, 0},
     CellCase{"01/03/2003x", kDate, CellProblem::NotADate, 0}
 ), [](const auto &info) { return "case" + std::to_string(info.index); });
 // clang-format on
@@ -166,8 +179,11 @@ TEST(ReadCell, MessagesNameTheColumnAndTheRange)
         "Bonus: \"1.234\" has more than 2 decimals");
     EXPECT_EQ(cellProblemText(CellProblem::OutOfRange, "Salary", " 10000000 ", kTwoDecimals),
         "Salary: 10000000 is outside 0.00 to 9999999.99");
-    EXPECT_EQ(cellProblemText(CellProblem::NotADate, "Start date", "2003-03-01", kDate),
-        "Start date: \"2003-03-01\" is not a date as dd/mm/yyyy");
+    EXPECT_EQ(cellProblemText(CellProblem::NotADate, "Start date", "3/31/2003", kDate),
+        "Start date: \"3/31/2003\" is not a date (write it as dd/mm/yyyy, d/m/yy, yyyy/mm/dd or ddmmyyyy)");
+    EXPECT_EQ(cellProblemText(CellProblem::AmbiguousDate, "Start date", "20031201", kDate),
+        "Start date: \"20031201\" may be read two ways (20/03/1201 as ddmmyyyy or 01/12/2003 as yyyymmdd); write "
+        "the date as dd/mm/yyyy");
 }
 
 } // namespace
