@@ -45,8 +45,12 @@ void offerPayChart(CalculatorWindow &window, PrintPanel &printPanel, MessageServ
     });
     // An open chart follows the window's Calculate.
     QObject::connect(&window, &CalculatorWindow::payModelChanged, &window, [calculator, chart] {
-        if (*chart && calculator->payModel())
+        if (!*chart)
+            return;
+        if (calculator->payModel())
             (*chart)->setModel(*calculator->payModel());
+        else
+            (*chart)->showEarlierCase();
     });
 
     printPanel.setPayModelSource([calculator] { return calculator->payModel(); });

@@ -6,6 +6,7 @@
 #include "NumberEdit.h"
 #include "PayChartExport.h"
 #include "PayChartPanels.h"
+#include "ShownFigure.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -104,6 +105,13 @@ void PayChartWindow::setModel(const rates::PayModel &model)
     m_from->setValue(0);
     m_to->setValue(rates::defaultRangeEnd(model));
     drawRange();
+}
+
+void PayChartWindow::showEarlierCase()
+{
+    m_heading->setText(
+        QStringLiteral("The last Calculate worked nothing out; the chart shows the case before it (%1 R %2).")
+            .arg(m_model.amountName(), figures::formatGrouped(m_model.caseAmount, 2)));
 }
 
 bool PayChartWindow::drawRange()

@@ -26,6 +26,9 @@ public:
 
     // A new case: the default range, drawn at once.
     void setModel(const rates::PayModel &model);
+    // The calculator's last Calculate worked nothing out: the chart stays,
+    // and says that it shows the case before.
+    void showEarlierCase();
     // Draws the range in the two fields; a range that is no range is refused
     // with a message and the chart stays as it was.
     bool drawRange();

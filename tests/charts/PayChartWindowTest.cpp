@@ -184,6 +184,29 @@ TEST_P(PayChartWindowTest, OpensOnTheCaseWithItsLinesAndFigures)
     EXPECT_TRUE(messages.messages.empty());
 }
 
+// An open chart follows the window: a new Calculate draws the new case; one
+// that works nothing out leaves the chart, which says so.
+TEST_P(PayChartWindowTest, FollowsTheWindowsCalculate)
+{
+    PayChartWindow *chart = openChart();
+    ASSERT_TRUE(chart);
+    auto *field = control<NumberEdit>(window.get(), QString::fromLatin1(GetParam().amountField));
+    const double doubled = 2 * QString::fromLatin1(GetParam().amount).toDouble();
+    typeInto(field, QString::number(doubled, 'f', 0));
+    control<QPushButton>(window.get(), QStringLiteral("cmdCalculate"))->click();
+    EXPECT_EQ(chart->panels()->series().points.back().amount, 2 * doubled);
+    if (window->inherits("PackageWindow")) {
+        // A package of nothing is refused without a word.
+        typeInto(field, QStringLiteral("0"));
+        control<QPushButton>(window.get(), QStringLiteral("cmdCalculate"))->click();
+        EXPECT_FALSE(window->payModel());
+        EXPECT_EQ(chart->panels()->series().points.back().amount, 2 * doubled);
+        EXPECT_TRUE(control<QLabel>(chart, QStringLiteral("lblChartHeading"))
+                        ->text()
+                        .startsWith(QStringLiteral("The last Calculate worked nothing out")));
+    }
+}
+
 // The result fields' menu offers the chart beside "Show working", with F8.
 TEST_P(PayChartWindowTest, TheResultsMenuOffersTheChartWithItsKey)
 {
