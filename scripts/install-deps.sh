@@ -11,6 +11,9 @@ packages=(
     fonts-dejavu-core xvfb xauth poppler-utils sqlite3
     desktop-file-utils dpkg-dev file man-db
     ccache qt6-charts-dev qt6-svg-dev libxlsxwriter-dev python3-openpyxl lintian
+    # Qt Charts' CMake package looks for Qt OpenGL's, which its own package
+    # does not pull in.
+    libqt6opengl6-dev
 )
 
 missing=()

@@ -199,6 +199,8 @@ bool parseBatchCommand(const std::vector<std::string> &arguments, BatchCommand *
             command->quiet = true;
         else if (argument == "--raw-text")
             command->rawText = true;
+        else if (argument == "--rates")
+            command->rates = true;
         else if (argument.size() > 1 && argument[0] == '-')
             return *error = "unknown option " + argument, false;
         else
@@ -209,8 +211,13 @@ bool parseBatchCommand(const std::vector<std::string> &arguments, BatchCommand *
         return false;
     }
     command->calculator = positional[0];
-    if (!makeCalculator(command->calculator)) {
+    const std::unique_ptr<CalculatorAdapter> calculator = makeCalculator(command->calculator);
+    if (!calculator) {
         *error = "unknown calculator \"" + command->calculator + "\"; choose one of " + joinedNames();
+        return false;
+    }
+    if (command->rates && !calculator->hasRates()) {
+        *error = "--rates works with the four checks and the four salary packages, not with " + command->calculator;
         return false;
     }
     if (columns) {
@@ -231,7 +238,7 @@ std::string batchUsageText()
            "                    [--separator comma|semicolon|tab] [--raw-text] [--provenance FILE]\n"
            "                    [--output-separator comma|semicolon|tab] [--decimal-mark point|comma]\n"
            "                    [--map \"HEADER=INPUT\"]... [--map-file FILE]\n"
-           "                    [--detail 0|1|2] [--format csv|jsonl|xlsx]\n"
+           "                    [--detail 0|1|2] [--format csv|jsonl|xlsx] [--rates]\n"
            "       kr2004-batch --columns CALCULATOR\n"
            "       kr2004-batch --help | --version\n"
            "\n"
@@ -272,6 +279,10 @@ std::string batchUsageText()
           "            format_version, inputs, results, error and, from --detail 1,\n"
           "            steps (at 2 also working); xlsx: a workbook (needs -o FILE),\n"
           "            numbers as numbers, rows with an error filled red\n"
+          "--rates     with a check or a salary package: after the results, the\n"
+          "            marginal rates of the next R 100 of the main amount (tax, UIF,\n"
+          "            levy, take-home pay, cost to company) and the average tax rate,\n"
+          "            in per cent: the row's calculation and the same R 100 above it\n"
           "-h, --help  show this help\n"
           "--version   show the program's version\n"
           "\n"

@@ -12,7 +12,7 @@
 //                [--separator comma|semicolon|tab] [--raw-text] [--provenance FILE]
 //                [--output-separator comma|semicolon|tab] [--decimal-mark point|comma]
 //                [--map "HEADER=INPUT"]... [--map-file FILE]
-//                [--detail 0|1|2] [--format csv|jsonl|xlsx]
+//                [--detail 0|1|2] [--format csv|jsonl|xlsx] [--rates]
 //   kr2004-batch --columns CALCULATOR
 //   kr2004-batch --help | --version
 struct BatchCommand
@@ -33,6 +33,7 @@ struct BatchCommand
     std::string provenancePath; // where the record of the run goes, or empty
     int detail = 0; // 1: a column per intermediate value; 2: the working as text as well
     OutputFormat format = OutputFormat::Csv;
+    bool rates = false; // the marginal and average rate columns (checks and packages)
 };
 
 // False, with *error, for a command line that cannot be run.

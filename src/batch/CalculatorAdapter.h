@@ -1,11 +1,13 @@
 #pragma once
 
 #include "FieldParsing.h"
+#include "PayModel.h"
 #include "SettingsValues.h"
 #include "ShownFigure.h"
 #include "Working.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,7 @@ public:
         const double *inputs, const SettingsValues &settings, double *results, std::string *refusal, int *refusedInput)
     {
         m_refusedInput = -1;
+        m_payModel.reset();
         const bool calculated = calculate(inputs, settings, results, refusal);
         *refusedInput = m_refusedInput;
         return calculated;
@@ -70,6 +73,12 @@ public:
     // clears it between rows); without one nothing is recorded.
     void recordWorkingIn(working::Working *working) { m_working = working; }
 
+    // --rates: the checks and packages keep the model of each calculated
+    // row's pay, from which the rate columns are worked.
+    virtual bool hasRates() const { return false; }
+    void keepPayModels(bool keep) { m_payModelsKept = keep; }
+    const rates::PayModel *payModel() const { return m_payModel ? &*m_payModel : nullptr; }
+
 protected:
     // Names the input a refusal of calculate() is about; returns false.
     bool refuseFor(int input)
@@ -78,9 +87,19 @@ protected:
         return false;
     }
 
+    // Called by calculate() with the values it hands the calculation,
+    // before it runs; costs nothing unless --rates asked for the models.
+    template <typename... Values> void keepPayModelOf(const Values &...values)
+    {
+        if (m_payModelsKept)
+            m_payModel = rates::payModelOf(values...);
+    }
+
     working::Working *m_working = nullptr;
 
 private:
+    bool m_payModelsKept = false;
+    std::optional<rates::PayModel> m_payModel;
     int m_refusedInput = -1;
 };
 

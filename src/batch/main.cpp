@@ -9,6 +9,7 @@
 #include "JsonLinesSink.h"
 #include "OutputFile.h"
 #include "ProgressLine.h"
+#include "RateColumns.h"
 #include "RunRecord.h"
 #include "StoreSchemas.h"
 #include "XlsxSink.h"
@@ -275,7 +276,8 @@ int main(int argc, char **argv)
         std::printf("kr2004-batch %s\n", KR_PROGRAM_VERSION);
         return AllCalculated;
     }
-    const std::unique_ptr<CalculatorAdapter> calculator = makeCalculator(command.calculator);
+    const std::unique_ptr<CalculatorAdapter> calculator
+        = command.rates ? withRateColumns(makeCalculator(command.calculator)) : makeCalculator(command.calculator);
     if (command.action == BatchCommand::Columns) {
         std::fputs(batchColumnsText(*calculator).c_str(), stdout);
         return AllCalculated;

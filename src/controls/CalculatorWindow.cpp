@@ -4,6 +4,7 @@
 #include "DateEdit.h"
 #include "FrameClosing.h"
 #include "OutputField.h"
+#include "RatesText.h"
 #include "WorkingPanel.h"
 #include "WorkingText.h"
 
@@ -122,6 +123,17 @@ void CalculatorWindow::offerWorkingIn(QWidget *result)
     }
 }
 
+QAction *payChartActionFor(const QWidget *field)
+{
+    if (!showWorkingActionFor(field))
+        return nullptr;
+    for (QWidget *around = field->parentWidget(); around; around = around->parentWidget()) {
+        if (auto *calculator = qobject_cast<CalculatorWindow *>(around))
+            return calculator->payChartAction();
+    }
+    return nullptr;
+}
+
 QAction *showWorkingActionFor(const QWidget *field)
 {
     // Every result field offers it; an entry field only when it shows a result.
@@ -145,7 +157,8 @@ void CalculatorWindow::showWorking()
                     return m_calculated ? QStringLiteral("The last Calculate worked nothing out; its message says why.")
                                         : QStringLiteral("Nothing has been worked out yet: press Calculate.");
                 }
-                return working::workingText(m_working, showAll, working::Language::English);
+                return rates::withRatesBlock(
+                    working::workingText(m_working, showAll, working::Language::English), payModel());
             },
             this);
     }
@@ -163,4 +176,13 @@ void CalculatorWindow::workingRecorded()
     m_calculated = true;
     if (m_workingPanel && m_workingPanel->isVisible())
         m_workingPanel->refresh();
+}
+
+void CalculatorWindow::keepPayModel(std::optional<rates::PayModel> model)
+{
+    m_payModel = std::move(model);
+    // The working panel shows the rates below the steps.
+    if (m_workingPanel && m_workingPanel->isVisible())
+        m_workingPanel->refresh();
+    emit payModelChanged();
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "PayModel.h"
 #include "Working.h"
 
 #include <QPointer>
 #include <QWidget>
+
+#include <optional>
 
 class QAction;
 class QPushButton;
@@ -43,6 +46,19 @@ public:
     WorkingPanel *workingPanel() const;
     const working::Working &lastWorking() const { return m_working; }
 
+    // The rates and "How pay responds" of the checks and the packages: how
+    // the pay of the last Calculate responds to the window's main amount.
+    // Null until a Calculate kept one, and in the other windows.
+    const rates::PayModel *payModel() const { return m_payModel ? &*m_payModel : nullptr; }
+    // "How pay responds", which the result fields' menu offers beside
+    // "Show working"; null in the windows without the chart.
+    QAction *payChartAction() const { return m_payChart; }
+    void setPayChartAction(QAction *action) { m_payChart = action; }
+
+signals:
+    // A Calculate kept a new pay model.
+    void payModelChanged();
+
 protected:
     // The working a Calculate hands its calculation, empty.
     working::Working *freshWorking()
@@ -60,6 +76,9 @@ protected:
     // the one shown and printed, and an open panel shows it. A refused
     // Calculate leaves the results, and so the working, as they were.
     void workingRecorded();
+    // After such a Calculate in a window with rates: the model of its pay,
+    // made from the values the calculation was handed; none when it failed.
+    void keepPayModel(std::optional<rates::PayModel> model);
 
     void setDefaultButton(QPushButton *button);
     void keyPressEvent(QKeyEvent *event) override;
@@ -77,8 +96,13 @@ private:
     bool m_calculated = false;
     QAction *m_showWorking = nullptr;
     QPointer<WorkingPanel> m_workingPanel;
+
+    std::optional<rates::PayModel> m_payModel;
+    QAction *m_payChart = nullptr;
 };
 
 // The "Show working" of the calculator window around a result field whose
 // menu offers it; null for any other field.
 QAction *showWorkingActionFor(const QWidget *field);
+// Its "How pay responds", where the window has one.
+QAction *payChartActionFor(const QWidget *field);

@@ -74,7 +74,8 @@ void OutputField::keyPressEvent(QKeyEvent *event)
 void OutputField::contextMenuEvent(QContextMenuEvent *event)
 {
     // Offers "Copy" for the whole result when nothing is selected, and the
-    // window's "Show working" with its key.
+    // window's "Show working" with its key, and "How pay responds" where the
+    // window draws it.
     if (!hasSelectedText())
         selectAll();
     QMenu *menu = createStandardContextMenu();
@@ -91,6 +92,8 @@ void OutputField::contextMenuEvent(QContextMenuEvent *event)
         menu->addSeparator();
         menu->addAction(showWorking);
     }
+    if (QAction *payChart = payChartActionFor(this))
+        menu->addAction(payChart);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }

@@ -5,6 +5,7 @@
 #include "CharacterLimitValidator.h"
 #include "Module1.h"
 #include "Named.h"
+#include "RatesPage.h"
 #include "WorkingPage.h"
 
 #include <QApplication>
@@ -63,6 +64,11 @@ PrintPanel::PrintPanel(const QString &name, const Options &options, QWidget *win
     m_addWorking->setToolTip(QStringLiteral("Print a second page: how these figures were worked out"));
     m_addWorking->hide();
     layout->addWidget(m_addWorking);
+    m_addChart = named(new QCheckBox(QStringLiteral("Add the chart")), QStringLiteral("chkAddChart"));
+    m_addChart->setToolTip(QStringLiteral("Print a page more: the chart How pay responds"));
+    m_addChart->setAccessibleName(QStringLiteral("Add the chart"));
+    m_addChart->hide();
+    layout->addWidget(m_addChart);
 
     m_toPrinter = namedButton(QStringLiteral("P&rint directly to printer"), QStringLiteral("cmdPD"));
     m_toPreview = namedButton(QStringLiteral("&View/Export report"), QStringLiteral("cmdVR"));
@@ -99,7 +105,30 @@ QString PrintPanel::workingPage() const
     // The page speaks the report's language: read the options as the
     // dispatch does, so it is right during the print routine and before.
     const qint16 language = m_options.languages && m_afrikaans->isChecked() ? 1 : 0;
-    return workingPageHtml(*m_working, language);
+    return workingPageHtml(*m_working, language) + ratesPageHtml(m_payModel ? m_payModel() : nullptr, language);
+}
+
+void PrintPanel::setChartPage(ChartPageSource source)
+{
+    m_chartPage = std::move(source);
+    m_addChart->setVisible(bool(m_chartPage));
+}
+
+QString PrintPanel::chartPage() const
+{
+    if (!m_chartPage || !m_addChart->isChecked())
+        return QString();
+    return m_chartPage(m_options.languages && m_afrikaans->isChecked() ? 1 : 0);
+}
+
+QString PrintPanel::addedPages() const
+{
+    const QString working = workingPage();
+    const QString chart = chartPage();
+    if (working.isEmpty() || chart.isEmpty())
+        return working + chart;
+    // The chart's page starts a sheet of its own after the working's.
+    return working + QStringLiteral("<div style=\"page-break-before: always;\">") + chart + QStringLiteral("</div>");
 }
 
 QString PrintPanel::employeeName() const

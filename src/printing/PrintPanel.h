@@ -11,6 +11,9 @@
 namespace working {
 class Working;
 }
+namespace rates {
+struct PayModel;
+}
 
 class Module1;
 class QCheckBox;
@@ -69,7 +72,22 @@ public:
     // prints on a page after the report. Without one the box is not shown.
     void setWorking(const working::Working *working);
     // The page to add to the print-out now: empty unless the box is ticked.
+    // With a pay model, the page ends with the block of rates.
     QString workingPage() const;
+
+    // The rates of the checks and packages, for the working page: the pay
+    // model of the window's last Calculate, or null.
+    using PayModelSource = std::function<const rates::PayModel *()>;
+    void setPayModelSource(PayModelSource source) { m_payModel = std::move(source); }
+    // "Add the chart": a page of "How pay responds" after the report (and
+    // after the working). The source makes the page in the report's language
+    // (0 English, 1 Afrikaans), or empty when there is nothing to draw.
+    using ChartPageSource = std::function<QString(qint16 language)>;
+    void setChartPage(ChartPageSource source);
+    QString chartPage() const;
+
+    // Every page the ticked boxes add after the report, in order.
+    QString addedPages() const;
 
 signals:
     void employeeNameChanged(const QString &name);
@@ -91,6 +109,9 @@ private:
     QRadioButton *m_afrikaans = nullptr;
     QLineEdit *m_name;
     QCheckBox *m_addWorking;
+    QCheckBox *m_addChart;
+    PayModelSource m_payModel;
+    ChartPageSource m_chartPage;
     const working::Working *m_working = nullptr;
     QPushButton *m_toPrinter;
     QPushButton *m_toPreview;

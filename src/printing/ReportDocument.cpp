@@ -3,7 +3,10 @@
 #include "ReportTemplate.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QFont>
+#include <QImage>
+#include <QImageReader>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -20,14 +23,39 @@ QFont reportFont()
     return font;
 }
 
-// A report's page takes nothing from outside: our reports carry no images
-// or style sheets, and a damaged or replaced report file must not make the
-// layout read a file, a device or a network address (an image from
-// /dev/zero never ends).
+// A report's page takes nothing from outside: our reports carry no style
+// sheets, and a damaged or replaced report file must not make the layout
+// read a file, a device or a network address (an image from /dev/zero never
+// ends). The one image a page may hold, the chart of "How pay responds", is
+// written into the page itself as a PNG data address and read from there.
 class SealedTextDocument : public QTextDocument
 {
 protected:
-    QVariant loadResource(int, const QUrl &) override { return QVariant(); }
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        if (type == QTextDocument::ImageResource)
+            return embeddedImage(name);
+        return QVariant();
+    }
+
+private:
+    static QVariant embeddedImage(const QUrl &name)
+    {
+        static const QString pngData = QStringLiteral("data:image/png;base64,");
+        const QString address = name.toString();
+        if (!address.startsWith(pngData))
+            return QVariant();
+        QByteArray png = QByteArray::fromBase64(address.mid(pngData.size()).toLatin1());
+        QBuffer buffer(&png);
+        QImageReader reader(&buffer, "png");
+        // A chart page is far below this; a forged one must not eat the memory.
+        constexpr int mostPixels = 4000 * 4000;
+        const QSize size = reader.size();
+        if (!size.isValid() || qint64(size.width()) * size.height() > mostPixels)
+            return QVariant();
+        const QImage image = reader.read();
+        return image.isNull() ? QVariant() : QVariant(image);
+    }
 };
 
 // An added page starts on a new sheet, whatever the report's last block

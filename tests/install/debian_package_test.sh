@@ -24,6 +24,7 @@ field Maintainer | grep -q '<.*@.*>' || fail "Maintainer without an address: $(f
 # The Qt libraries and the batch's workbook writer come from dpkg-shlibdeps,
 # with versions; the plugins the program loads at run time are named by hand.
 for dependency in 'libqt6core6 (>=' 'libqt6widgets6 (>=' 'libqt6sql6 (>=' 'libqt6help6 (>=' 'libqt6printsupport6 (>=' \
+    'libqt6charts6 (>=' 'libqt6svg6 (>=' \
     'libc6 (>=' 'libxlsxwriter4 (>=' 'libqt6sql6-sqlite' 'qt6-qpa-plugins'; do
     field Depends | grep -qF "$dependency" || fail "Depends lacks $dependency: $(field Depends)"
 done

@@ -33,6 +33,8 @@ public:
         return columns;
     }
 
+    bool hasRates() const override { return true; }
+
     const std::vector<OutputColumn> &outputs() const override
     {
         static const std::vector<OutputColumn> columns {{"SiteAmount", 2}, {"PayeAmount", 2}, {"TotalTax", 2}};
@@ -49,6 +51,7 @@ public:
         bool endRefused = false;
         if (!acceptYearPeriod(v.StartDate, v.EndDate, refusal, &endRefused))
             return refuseFor(endRefused ? End : Start);
+        keepPayModelOf(v);
         calculateAnnualCheck(v, m_module, m_working);
         out[0] = v.SiteAmount;
         out[1] = v.PayeAmount;

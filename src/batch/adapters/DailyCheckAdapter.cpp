@@ -24,6 +24,8 @@ public:
         return columns;
     }
 
+    bool hasRates() const override { return true; }
+
     const std::vector<OutputColumn> &outputs() const override
     {
         static const std::vector<OutputColumn> columns = withUifLevyOutputs({{"TaxDeduction", 2}});
@@ -35,6 +37,7 @@ public:
         DailyCheckValues v;
         readPay(in, v);
         // The daily check refuses nothing.
+        keepPayModelOf(v, settings);
         calculateDailyCheck(v, settings, m_module, m_working);
         out[0] = v.TaxDeduction;
         writeUifLevy(v.UifLevy, out + 1);

@@ -43,6 +43,8 @@ public:
         return columns;
     }
 
+    bool hasRates() const override { return true; }
+
     const std::vector<OutputColumn> &outputs() const override
     {
         // The taxable half of the travel allowance stands on the travel row, in whole rand.
@@ -67,6 +69,7 @@ public:
             *refusal = datemessages::endDateOutOfRange(taxrules::dayNumberText(v.StartDate)).toStdString();
             return refuseFor(End);
         }
+        keepPayModelOf(v, settings);
         switch (calculateMonthlyCheck(v, settings, m_module, m_working)) {
         case MonthlyRefusal::DifferentMonths:
             *refusal = datemessages::notSameMonth().toStdString();

@@ -134,6 +134,7 @@ public:
     const char *title() const override { return m_title; }
     const std::vector<InputColumn> &inputs() const override { return m_inputs; }
     const std::vector<OutputColumn> &outputs() const override { return m_outputs; }
+    bool hasRates() const override { return true; }
 
     bool calculate(const double *in, const SettingsValues &s, double *out, std::string *refusal) override
     {
@@ -164,6 +165,7 @@ public:
         v.EmployeeProvidentPercent = s.EmployeeProvidentPercent;
         v.EmployerProvidentPercent = s.EmployerProvidentPercent;
 
+        keepPayModelOf(v, m_direction == Direction::NetToGross);
         const PackageCalculation calculation = m_direction == Direction::NetToGross
             ? calculateNetToGross(v, m_module, searchWithinBatchLimit, m_working)
             : calculateGrossToNet(v, m_module, m_working);

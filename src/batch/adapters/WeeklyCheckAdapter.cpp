@@ -29,6 +29,8 @@ public:
         return columns;
     }
 
+    bool hasRates() const override { return true; }
+
     const std::vector<OutputColumn> &outputs() const override
     {
         static const std::vector<OutputColumn> columns = withUifLevyOutputs({{"TaxDeduction", 2}});
@@ -41,6 +43,7 @@ public:
         readPay(in, v);
         v.NormalWorkWeek = static_cast<int>(in[NormalWeek]);
         v.ThisWorkWeek = static_cast<int>(in[ThisWeek]);
+        keepPayModelOf(v, settings);
         switch (calculateWeeklyCheck(v, settings, m_module, m_working)) {
         case WeeklyRefusal::ThisWeekLonger:
             *refusal = weeklymessages::thisWeekLonger().toStdString();

@@ -8,6 +8,8 @@
 #include "Named.h"
 #include "NumberEdit.h"
 #include "OutputField.h"
+#include "PayChartOffer.h"
+#include "PayModel.h"
 #include "PrintOut.h"
 #include "PrintPanel.h"
 
@@ -37,6 +39,7 @@ frmAnnual::frmAnnual(const AppServices &services, QWidget *parent)
     connectFields();
     keepWorking();
     fraPrint->setWorking(&lastWorking());
+    offerPayChart(*this, *fraPrint, m_services.messages);
     // Opening shows the defaults and the results of a first Calculate.
     showValues();
     Calculate();
@@ -150,11 +153,13 @@ void frmAnnual::showValues()
 
 void frmAnnual::Calculate()
 {
+    const AnnualCheckValues handed = m_values;
     calculateAnnualCheck(m_values, *m_services.module, freshWorking());
     numAns[0]->setValue(m_values.SiteAmount);
     numAns[1]->setValue(m_values.PayeAmount);
     numAns[2]->setValue(m_values.TotalTax);
     workingRecorded();
+    keepPayModel(rates::payModelOf(handed));
 }
 
 void frmAnnual::AnnualPrint()
@@ -164,7 +169,7 @@ void frmAnnual::AnnualPrint()
     Calculate();
     printOut(m_services, m_services.rptMainPrint,
         annualprint::record(m_values, EmployeeName, fraPrint->printLanguage()), annualprint::ReportFile,
-        annualprint::PreviewTitle, fraPrint->workingPage());
+        annualprint::PreviewTitle, fraPrint->addedPages());
 }
 
 void frmAnnual::refuseStartDate()

@@ -1,4 +1,5 @@
 #include "CheckWindow.h"
+#include "PayChartOffer.h"
 
 #include "Module1.h"
 #include "Named.h"
@@ -53,6 +54,7 @@ CheckWindow::CheckWindow(const AppServices &services, QWidget *parent)
     connect(fraPrint, &PrintPanel::employeeNameChanged, this, [this](const QString &name) { EmployeeName = name; });
     fraPrint->setPrintRoutine(m_services.module, [this] { PrintCheck(); });
     fraPrint->setWorking(&lastWorking());
+    offerPayChart(*this, *fraPrint, m_services.messages);
 }
 
 void CheckWindow::PrintCheck()
@@ -62,8 +64,7 @@ void CheckWindow::PrintCheck()
     if (!commitPendingEntries() || !Calculate())
         return;
     const PrintJob job = printJob(fraPrint->printLanguage());
-    printOut(
-        m_services, m_services.rptMainPrint, job.record, job.reportFile, job.previewTitle, fraPrint->workingPage());
+    printOut(m_services, m_services.rptMainPrint, job.record, job.reportFile, job.previewTitle, fraPrint->addedPages());
 }
 
 void CheckWindow::finishLayout()

@@ -4,6 +4,7 @@
 #include "Named.h"
 #include "NumberEdit.h"
 #include "OutputField.h"
+#include "PayModel.h"
 
 frmDaily::frmDaily(const AppServices &services, QWidget *parent)
     : CheckWindow(services, parent)
@@ -69,10 +70,12 @@ void frmDaily::showValues()
 
 bool frmDaily::Calculate()
 {
+    const DailyCheckValues handed = m_values;
     calculateDailyCheck(m_values, settings(), *services().module, freshWorking());
     sidbEdit2->setValue(m_values.TaxDeduction);
     showUifLevy(m_values.UifLevy);
     workingRecorded();
+    keepPayModel(rates::payModelOf(handed, settings()));
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "Named.h"
 #include "NumberEdit.h"
 #include "OutputField.h"
+#include "PayModel.h"
 
 namespace {
 
@@ -101,6 +102,7 @@ void frmMonthly::showValues()
 bool frmMonthly::Calculate()
 {
     MessageService &messages = *services().messages;
+    const MonthlyCheckValues handed = m_values;
     switch (calculateMonthlyCheck(m_values, settings(), *services().module, freshWorking())) {
     case MonthlyRefusal::DifferentMonths:
         messages.report(MessageIcon::Error, datemessages::title(), datemessages::notSameMonth(), dtMEndDate);
@@ -118,6 +120,7 @@ bool frmMonthly::Calculate()
     numMAns->setValue(m_values.TaxDeduction);
     showUifLevy(m_values.UifLevy);
     workingRecorded();
+    keepPayModel(rates::payModelOf(handed, settings()));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "Named.h"
 #include "NumberEdit.h"
 #include "OutputField.h"
+#include "PayModel.h"
 #include "WeeklyMessages.h"
 #include "WeeklyPrintRecord.h"
 
@@ -91,6 +92,7 @@ void frmWeekly::showValues()
 bool frmWeekly::Calculate()
 {
     MessageService &messages = *services().messages;
+    const WeeklyCheckValues handed = m_values;
     switch (calculateWeeklyCheck(m_values, settings(), *services().module, freshWorking())) {
     case WeeklyRefusal::ThisWeekLonger:
         messages.report(
@@ -106,6 +108,7 @@ bool frmWeekly::Calculate()
     sidbEdit1->setValue(m_values.TaxDeduction);
     showUifLevy(m_values.UifLevy);
     workingRecorded();
+    keepPayModel(rates::payModelOf(handed, settings()));
     return true;
 }
 

@@ -8,6 +8,8 @@
 #include "PackageBinder.h"
 #include "PackageMessages.h"
 #include "PackageSetupPanel.h"
+#include "PayChartOffer.h"
+#include "PayModel.h"
 #include "PrintOut.h"
 #include "PrintPanel.h"
 #include "RAExplanationLines.h"
@@ -74,6 +76,7 @@ PackageWindow::PackageWindow(const AppServices &services, const PackageForm &for
     connectButtons();
     keepWorking();
     Frame1->setWorking(&lastWorking());
+    offerPayChart(*this, *Frame1, m_services.messages);
 }
 
 void PackageWindow::connectButtons()
@@ -89,6 +92,7 @@ void PackageWindow::Calculate()
 {
     BusyCursor busy;
     clearResults();
+    const salarypackage::PackageValues handed = m_values;
     const PackageCalculation calculation = m_form.isNetToGross()
         ? calculateNetToGross(m_values, *m_services.module, m_search, freshWorking())
         : calculateGrossToNet(m_values, *m_services.module, freshWorking());
@@ -97,6 +101,7 @@ void PackageWindow::Calculate()
     // The fields were cleared for this Calculate, so its working stands
     // for them even when it failed.
     workingRecorded();
+    keepPayModel(m_values.CalcFailed ? std::nullopt : std::optional(rates::payModelOf(handed, m_form.isNetToGross())));
     tellOutcome(calculation.Outcome);
     if (m_values.CalcFailed)
         return;
@@ -240,5 +245,5 @@ salpackprint::SalPackFieldValues PackageWindow::fieldValues() const
 void PackageWindow::SalPackPrint()
 {
     printOut(m_services, m_services.rptMainPrint, salpackprint::record(fieldValues(), m_form.print),
-        m_form.print.ReportFile, m_form.print.PreviewTitle, Frame1->workingPage());
+        m_form.print.ReportFile, m_form.print.PreviewTitle, Frame1->addedPages());
 }
