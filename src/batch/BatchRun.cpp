@@ -74,7 +74,8 @@ void BatchRun::setOutput(int detail, OutputFormat format)
     m_format = format;
     m_calculator.recordWorkingIn(detail > 0 ? &m_working : nullptr);
     m_workingColumns.reset();
-    if (detail == 1 && format == OutputFormat::Csv)
+    // --detail 2 keeps the columns of --detail 1 and adds the text.
+    if (detail >= 1 && format == OutputFormat::Csv)
         m_workingColumns = std::make_unique<WorkingColumns>(m_calculator.name(), m_calculator.outputs());
 }
 
@@ -155,6 +156,7 @@ bool BatchRun::calculateRow(const std::vector<std::string_view> &fields)
     }
     const std::vector<InputColumn> &inputs = m_calculator.inputs();
     m_settings = m_stored.values;
+    m_origins = working::SettingOrigins();
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         const InputColumn &input = inputs[i];
         const int column = m_columns.columnOfInput[i];
@@ -177,8 +179,13 @@ bool BatchRun::calculateRow(const std::vector<std::string_view> &fields)
             value = m_stored.values.*input.setting;
         }
         m_inputs[i] = value;
-        if (input.setting)
+        if (input.setting) {
             m_settings.*input.setting = value;
+            // The working says which settings the row's own columns gave.
+            if (!isBlank(cell))
+                m_origins.column[static_cast<std::size_t>(settingIdOf(input.setting))]
+                    = m_columns.headers[static_cast<std::size_t>(column)].c_str();
+        }
     }
     if (m_detail > 0)
         m_working.clear();
@@ -213,8 +220,11 @@ void BatchRun::writeRow(CsvWriter &output, const std::vector<std::string_view> &
         row.calculated = calculated;
         row.error = &m_rowError;
         row.working = m_detail > 0 ? &m_working : nullptr;
+        row.origins = &m_origins;
         row.detail = m_detail;
-        output.plainField(jsonLine(row));
+        m_line.clear();
+        appendJsonLine(m_line, row);
+        output.plainField(m_line);
         output.endRecord();
         return;
     }
@@ -230,8 +240,15 @@ void BatchRun::writeRow(CsvWriter &output, const std::vector<std::string_view> &
     output.field(calculated ? std::string_view() : std::string_view(m_rowError));
     if (m_workingColumns)
         m_workingColumns->write(output, calculated ? &m_working : nullptr);
-    if (m_detail >= 2)
-        output.field(calculated ? working::workingText(m_working, false).toStdString() : std::string());
+    if (m_detail >= 2) {
+        m_line.clear();
+        if (calculated) {
+            working::TextOptions options;
+            options.origins = &m_origins;
+            working::appendWorkingText(m_line, m_working, options);
+        }
+        output.field(m_line);
+    }
     output.endRecord();
 }
 

@@ -101,6 +101,8 @@ private:
     int m_detail = 0;
     OutputFormat m_format = OutputFormat::Csv;
     working::Working m_working;
+    working::SettingOrigins m_origins; // this row's settings from its own columns
+    std::string m_line; // a JSON line or a working's text, reused
     std::unique_ptr<WorkingColumns> m_workingColumns; // at detail 1
 };
 

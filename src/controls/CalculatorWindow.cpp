@@ -142,7 +142,7 @@ void CalculatorWindow::showWorking()
                     return m_calculated ? QStringLiteral("The last Calculate worked nothing out; its message says why.")
                                         : QStringLiteral("Nothing has been worked out yet: press Calculate.");
                 }
-                return working::workingText(m_working, showAll, working::Language::English);
+                return working::workingText(m_working, showAll, workingLanguage());
             },
             this);
     }
@@ -152,6 +152,12 @@ void CalculatorWindow::showWorking()
 WorkingPanel *CalculatorWindow::workingPanel() const
 {
     return m_workingPanel;
+}
+
+void CalculatorWindow::refreshWorking()
+{
+    if (m_workingPanel && m_workingPanel->isVisible())
+        m_workingPanel->refresh();
 }
 
 void CalculatorWindow::workingRecorded()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Working.h"
+#include "WorkingText.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -27,6 +28,9 @@ public:
 
     // The keyword of this window's page in the help.
     virtual QString helpKeyword() const { return objectName(); }
+    // The language the working panel reads in: the checks follow their
+    // print-out's language option.
+    virtual working::Language workingLanguage() const { return working::Language::English; }
 
     // The property that marks a field whose menu offers "Show working".
     static constexpr const char *showsWorkingInMenu = "showsWorkingInMenu";
@@ -60,6 +64,8 @@ protected:
     // the one shown and printed, and an open panel shows it. A refused
     // Calculate leaves the results, and so the working, as they were.
     void workingRecorded();
+    // The panel reads the working again (its language changed).
+    void refreshWorking();
 
     void setDefaultButton(QPushButton *button);
     void keyPressEvent(QKeyEvent *event) override;

@@ -40,6 +40,7 @@ PrintPanel::PrintPanel(const QString &name, const Options &options, QWidget *win
         auto *languages = new QHBoxLayout;
         languages->addWidget(m_english);
         languages->addWidget(m_afrikaans);
+        connect(m_afrikaans, &QRadioButton::toggled, this, &PrintPanel::languageChosen);
         languages->addStretch();
         layout->addLayout(languages);
     }
@@ -92,8 +93,14 @@ QString PrintPanel::workingPage() const
         return QString();
     // The page speaks the report's language: read the options as the
     // dispatch does, so it is right during the print routine and before.
-    const qint16 language = m_options.languages && m_afrikaans->isChecked() ? 1 : 0;
-    return workingPageHtml(*m_working, language);
+    const qint16 language = chosenLanguage();
+    const QWidget *window = parentWidget();
+    return workingPageHtml(*m_working, language, employeeName(), window ? window->windowTitle() : QString());
+}
+
+qint16 PrintPanel::chosenLanguage() const
+{
+    return m_options.languages && m_afrikaans->isChecked() ? 1 : 0;
 }
 
 QString PrintPanel::employeeName() const

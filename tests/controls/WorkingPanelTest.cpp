@@ -1,4 +1,5 @@
 #include "WorkingPanel.h"
+#include "WorkingSteps.h"
 #include "CalculatorWindow.h"
 #include "Named.h"
 #include "NumberEdit.h"
@@ -48,14 +49,16 @@ public:
         working::Working *steps = freshWorking();
         working::Step unused;
         unused.valueName = "Discount";
-        unused.sentence = QStringLiteral("No discount.");
+        unused.sentence = "No discount.";
         unused.addsNothing = true;
         steps->add(unused);
         working::Step doubled;
         doubled.valueName = "Doubled";
         doubled.amount = amount * 2;
-        doubled.sentence = QStringLiteral("The amount twice over.");
-        doubled.uses = {{QStringLiteral("Amount"), amount, working::Source::Input, QString()}};
+        doubled.sentence = "The amount twice over.";
+        doubled.operation = working::Operation::Product;
+        doubled.uses.push_back(working::input("Amount", amount));
+        doubled.uses.push_back(working::constant("two", 2));
         steps->add(doubled);
         result->setValue(doubled.amount);
         workingRecorded();

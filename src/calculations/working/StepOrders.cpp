@@ -22,7 +22,7 @@ const std::vector<const char *> &stepOrderOf(const std::string &calculator)
     static const std::map<std::string, std::vector<const char *>> orders {
         {"annual",
             {"MedicalAidCounted", "Rebate", "DaysInPeriod", "SalaryLessDeductions", "AnnualSalary",
-                "SalaryTaxBeforeRebate", "SalaryTax", "SiteBase", "PeriodIncome", "AnnualIncome", "AnnualTaxableIncome",
+                "SalaryTaxBeforeRebate", "SalaryTax", "SiteBase", "HalfTravelAllowance", "PeriodIncome", "AnnualIncome", "AnnualTaxableIncome",
                 "TaxBeforeRebateWithBonus", "TaxWithBonus", "IncomeWithoutBonus", "TaxBeforeRebateWithoutBonus",
                 "TaxWithoutBonus", "BonusTax", "YearSite", "YearPaye", "PeriodTax", "PeriodSite", "PeriodPaye",
                 "SiteAmount", "PayeAmount", "TotalTax"}},
