@@ -51,7 +51,7 @@ CheckWindow::CheckWindow(const AppServices &services, QWidget *parent)
     fraPrint = new PrintPanel(QStringLiteral("fraPrint"), this);
     connect(cmdPrint, &QPushButton::clicked, fraPrint, &PrintPanel::showInFront);
     connect(fraPrint, &PrintPanel::employeeNameChanged, this, [this](const QString &name) { EmployeeName = name; });
-    connect(fraPrint, &PrintPanel::languageChosen, this, &CalculatorWindow::refreshWorking);
+    connect(fraPrint, &PrintPanel::languageChosen, this, [this] { refreshWorking(); });
     fraPrint->setPrintRoutine(m_services.module, [this] { PrintCheck(); });
     fraPrint->setWorking(&lastWorking());
 }
