@@ -72,7 +72,8 @@ void appendJsonLine(std::string &out, const JsonRow &row)
     if (row.detail >= 1) {
         out.append(",\"steps\":");
         if (withWorking)
-            working::appendWorkingJson(out, *row.working, row.origins);
+            // The words come with the text, at --detail 2.
+            working::appendWorkingJson(out, *row.working, row.origins, row.detail >= 2);
         else
             out.append("[]");
     }

@@ -76,9 +76,13 @@ void key(std::string &out, const char *name)
     out.append("\":");
 }
 
-void appendShown(std::string &out, double value, int decimals)
+// The program's own names (value names, fields, sources): plain ASCII with
+// nothing to escape.
+void appendPlain(std::string &out, const char *text)
 {
-    appendJsonNumber(out, figures::shownValue(value, {decimals}));
+    out.push_back('"');
+    out.append(text);
+    out.push_back('"');
 }
 
 int nearestBefore(const std::vector<Step> &steps, std::size_t i, const char *name)
@@ -145,7 +149,7 @@ void appendJsonNumber(std::string &out, double value)
     out.append(text, static_cast<std::size_t>(written.ptr - text));
 }
 
-void appendWorkingJson(std::string &out, const Working &working, const SettingOrigins *origins)
+void appendWorkingJson(std::string &out, const Working &working, const SettingOrigins *origins, bool withWords)
 {
     const std::vector<Step> &steps = working.steps();
     thread_local std::vector<int> lines;
@@ -157,10 +161,12 @@ void appendWorkingJson(std::string &out, const Working &working, const SettingOr
             out.push_back(',');
         out.push_back('{');
         key(out, "name");
-        appendJsonString(out, step.valueName);
-        out.push_back(',');
-        key(out, "caption");
-        appendJsonString(out, stepCaption(step, Language::English));
+        appendPlain(out, step.valueName);
+        if (withWords) {
+            out.push_back(',');
+            key(out, "caption");
+            appendJsonString(out, stepCaption(step, Language::English));
+        }
         out.push_back(',');
         key(out, "line");
         if (lines[i] > 0)
@@ -173,24 +179,22 @@ void appendWorkingJson(std::string &out, const Working &working, const SettingOr
         out.push_back(',');
         key(out, "shown");
         appendJsonNumber(out, figures::shownValue(step.amount, stepFormat(step)));
-        out.push_back(',');
-        key(out, "sentence");
-        appendJsonString(out, step.sentence ? step.sentence : "");
-        if (step.sentenceAfrikaans) {
+        if (withWords) {
             out.push_back(',');
-            key(out, "sentenceAfrikaans");
-            appendJsonString(out, step.sentenceAfrikaans);
+            key(out, "sentence");
+            appendJsonString(out, step.sentence ? step.sentence : "");
         }
         if (step.operation != Operation::None) {
             out.push_back(',');
             key(out, "operation");
-            appendJsonString(out, operationName(step.operation));
+            appendPlain(out, operationName(step.operation));
         }
         if (step.wholeRandDown)
             out.append(",\"wholeRandDown\":true");
         if (step.notBelowZero)
             out.append(",\"notBelowZero\":true");
-        out.append(step.addsNothing ? ",\"addsNothing\":true" : ",\"addsNothing\":false");
+        if (step.addsNothing)
+            out.append(",\"addsNothing\":true");
         out.append(",\"uses\":[");
         bool first = true;
         for (const Figure &figure : step.uses) {
@@ -199,22 +203,17 @@ void appendWorkingJson(std::string &out, const Working &working, const SettingOr
             first = false;
             out.push_back('{');
             key(out, "name");
-            appendJsonString(out, figure.source == Source::Setting ? settingName(figure.setting) : figure.name);
+            appendPlain(out, figure.source == Source::Setting ? settingName(figure.setting) : figure.name);
             out.push_back(',');
             key(out, "amount");
             appendJsonNumber(out, figure.amount);
             out.push_back(',');
-            key(out, "shown");
-            appendShown(out, figure.amount, figure.decimals);
-            out.push_back(',');
             key(out, "source");
-            appendJsonString(out, sourceName(figure.source));
+            appendPlain(out, sourceName(figure.source));
             switch (figure.source) {
             case Source::Setting: {
                 const char *column = origins ? origins->column[static_cast<std::size_t>(figure.setting)] : nullptr;
-                out.push_back(',');
-                key(out, "from");
-                appendJsonString(out, column ? "column" : "store");
+                out.append(column ? ",\"from\":\"column\"" : ",\"from\":\"store\"");
                 if (column) {
                     out.push_back(',');
                     key(out, "column");
@@ -223,7 +222,7 @@ void appendWorkingJson(std::string &out, const Working &working, const SettingOr
                 break;
             }
             case Source::Rule:
-                if (figure.wording == RuleWording::Fixed && figure.detail) {
+                if (withWords && figure.wording == RuleWording::Fixed && figure.detail) {
                     out.push_back(',');
                     key(out, "detail");
                     appendJsonString(out, figure.detail);

@@ -17,12 +17,14 @@ void appendJsonString(std::string &out, std::string_view text);
 void appendJsonNumber(std::string &out, double value);
 
 // Every step as a JSON array, folded ones included: name (the value name),
-// caption, line (its number in the text, null when the text leaves it out),
-// amount (in full), shown (as the window shows it), sentence,
-// sentenceAfrikaans, operation, wholeRandDown, notBelowZero, addsNothing and
-// the figures it uses, each with name, caption, amount, shown, source and
-// where it came from (detail for a rule, setting and column for a setting,
-// line for an earlier step).
-void appendWorkingJson(std::string &out, const Working &working, const SettingOrigins *origins = nullptr);
+// line (its number in the text, null when the text leaves it out), amount
+// (in full), shown (as the window shows it), operation, wholeRandDown,
+// notBelowZero, addsNothing (when true) and the figures it uses, each with
+// name, amount, source and where it came from (from and column for a
+// setting, line for an earlier step), subtracted and reason when true. With
+// words, also each step's caption and sentence and each rule's wording: the
+// figures alone are what a program reads quickly.
+void appendWorkingJson(
+    std::string &out, const Working &working, const SettingOrigins *origins = nullptr, bool withWords = true);
 
 } // namespace working
