@@ -69,11 +69,12 @@ const char *settingName(SettingId setting)
     return names[static_cast<std::size_t>(setting)];
 }
 
-void key(std::string &out, const char *name)
+// "name": with the length known at compile time.
+template <std::size_t N> void key(std::string &out, const char (&name)[N])
 {
     out.push_back('"');
-    out.append(name);
-    out.append("\":");
+    out.append(name, N - 1);
+    out.append("\":", 2);
 }
 
 // The program's own names (value names, fields, sources): plain ASCII with

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace working {
@@ -27,8 +28,20 @@ const char *pick(const Caption &caption, Language language)
 
 const char *captionText(const char *name, Language language)
 {
-    const Caption *caption = captionOf(name);
-    return caption ? pick(*caption, language) : name;
+    // The names are static texts: the same pointer finds the same caption,
+    // without hashing its text again.
+    struct Seen
+    {
+        const char *name = nullptr;
+        const Caption *caption = nullptr;
+    };
+    thread_local std::array<Seen, 256> seen {};
+    Seen &slot = seen[(reinterpret_cast<std::uintptr_t>(name) >> 3) % seen.size()];
+    if (slot.name != name) {
+        slot.name = name;
+        slot.caption = captionOf(name);
+    }
+    return slot.caption ? pick(*slot.caption, language) : name;
 }
 
 // The words of the text in both languages.
@@ -100,8 +113,23 @@ void append(std::string &out, const char *text)
 void appendNumber(std::string &out, long long number)
 {
     char text[24];
-    const int length = std::snprintf(text, sizeof text, "%lld", number);
-    out.append(text, static_cast<std::size_t>(length));
+    char *end = text + sizeof text;
+    char *at = end;
+    const bool negative = number < 0;
+    unsigned long long n = negative ? 0ULL - static_cast<unsigned long long>(number) : number;
+    do {
+        *--at = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    if (negative)
+        *--at = '-';
+    out.append(at, static_cast<std::size_t>(end - at));
+}
+
+void appendTwoDigits(std::string &out, int n)
+{
+    out.push_back(static_cast<char>('0' + n / 10 % 10));
+    out.push_back(static_cast<char>('0' + n % 10));
 }
 
 int heldDecimals(double value, int least)
@@ -145,9 +173,12 @@ void appendRand(std::string &out, double wholeRand)
 void appendDate(std::string &out, int dayNumber)
 {
     const QDate date = taxrules::dateFromDayNumber(dayNumber);
-    char text[16];
-    const int length = std::snprintf(text, sizeof text, "%02d/%02d/%04d", date.day(), date.month(), date.year());
-    out.append(text, static_cast<std::size_t>(length));
+    appendTwoDigits(out, date.day());
+    out.push_back('/');
+    appendTwoDigits(out, date.month());
+    out.push_back('/');
+    appendTwoDigits(out, date.year() / 100);
+    appendTwoDigits(out, date.year() % 100);
 }
 
 bool isPerCent(const Figure &figure)
@@ -580,7 +611,8 @@ void numberLines(const Working &working, bool showFolded, std::vector<int> &line
     lines.assign(steps.size(), 0);
     // From the last step back: a step is printed when it adds something,
     // holds a setting, or a printed step after it cites it.
-    std::vector<char> printed(steps.size(), 0);
+    thread_local std::vector<char> printed;
+    printed.assign(steps.size(), 0);
     for (std::size_t i = steps.size(); i-- > 0;) {
         const Step &step = steps[i];
         if (!printed[i])
