@@ -94,9 +94,9 @@ void fill(CalculatorWindow *calculator)
     }
 }
 
-// Calculate with its working: the click, the results shown and the open
-// working panel written again.
-void Calculate(benchmark::State &state, const char *name)
+// Calculate with its working recorded: the click and the results shown, and
+// with the working panel open, its text written and laid out again too.
+void Calculate(benchmark::State &state, const char *name, bool panelOpen)
 {
     const QString windowName = QString::fromLatin1(name);
     closeAll();
@@ -113,7 +113,8 @@ void Calculate(benchmark::State &state, const char *name)
         return;
     }
     calculate->click();
-    calculator->showWorking();
+    if (panelOpen)
+        calculator->showWorking();
     QCoreApplication::processEvents();
     for (auto _ : state) {
         calculate->click();
@@ -132,7 +133,9 @@ int main(int argc, char **argv)
     for (const char *name : kCalculators) {
         benchmark::RegisterBenchmark((std::string("Open/") + name).c_str(), Open, name)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((std::string("Calculate/") + name).c_str(), Calculate, name)
+        benchmark::RegisterBenchmark((std::string("Calculate/") + name).c_str(), Calculate, name, false)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("CalculateWithPanel/") + name).c_str(), Calculate, name, true)
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);

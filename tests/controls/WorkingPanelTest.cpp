@@ -186,3 +186,34 @@ TEST_F(WorkingPanelTest, FollowsTheNextCalculateAndFoldsWhatAddsNothing)
 }
 
 } // namespace
+
+namespace {
+
+// Wherever the calculator stands, the panel goes on the screen and over
+// none of it while any side has room.
+TEST(WorkingPanelPlace, BesideTheFrameAndOnTheScreen)
+{
+    const QRect screen(0, 0, 1280, 800);
+    const QSize wanted(520, 500);
+    const struct
+    {
+        const char *where;
+        QRect frame;
+    } cases[] = {
+        {"left of the screen", QRect(10, 10, 600, 500)},
+        {"right of the screen", QRect(700, 10, 570, 500)},
+        {"wide, in the middle", QRect(200, 10, 900, 300)},
+        {"tall and wide at the bottom", QRect(100, 300, 1000, 490)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.where);
+        const QRect place = placeBesideFrame(c.frame, screen, wanted, 6);
+        EXPECT_TRUE(screen.contains(place)) << place.x() << "," << place.y() << " " << place.width() << "x"
+                                            << place.height();
+        EXPECT_FALSE(place.intersects(c.frame)) << place.x() << "," << place.y() << " " << place.width() << "x"
+                                                << place.height();
+        EXPECT_GE(place.width(), 320);
+    }
+}
+
+} // namespace
