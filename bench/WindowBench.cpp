@@ -131,8 +131,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     for (const char *name : kCalculators) {
-        benchmark::RegisterBenchmark((std::string("Open/") + name).c_str(), Open, name)
-            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("Open/") + name).c_str(), Open, name)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((std::string("Calculate/") + name).c_str(), Calculate, name, false)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((std::string("CalculateWithPanel/") + name).c_str(), Calculate, name, true)

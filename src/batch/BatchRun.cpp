@@ -253,8 +253,7 @@ void BatchRun::writeRow(CsvWriter &output, const std::vector<std::string_view> &
 }
 
 BatchResult runBatchOnText(CalculatorAdapter &calculator, std::string_view input, std::string *output,
-    const StoredSettings &settings, std::size_t readChunk, const BatchOptions &options, int detail,
-    OutputFormat format)
+    const StoredSettings &settings, std::size_t readChunk, const BatchOptions &options, int detail, OutputFormat format)
 {
     StringSource source(input, readChunk);
     StringSink sink;

@@ -42,13 +42,14 @@ QString workingPageHtml(
         html += QStringLiteral("<p>%1</p>").arg(heading.join(QStringLiteral(" &#8212; ")));
     // The same lines as the window's working panel and the batch's text
     // column, so a reader can hold the paper against the screen.
-    const QString text = working::workingText(
-        working, false, afrikaans ? working::Language::Afrikaans : working::Language::English);
+    const QString text
+        = working::workingText(working, false, afrikaans ? working::Language::Afrikaans : working::Language::English);
     if (text.isEmpty()) {
         const QString none = afrikaans ? QStringLiteral("Geen werking is vir hierdie syfers aangeteken nie.")
                                        : QStringLiteral("No working was recorded for these figures.");
         return html + QStringLiteral("<p>%1</p>").arg(none.toHtmlEscaped());
     }
-    return html + QStringLiteral("<div style=\"font-family: 'DejaVu Sans'; font-size: 8.5pt;\">%1</div>")
-                      .arg(linesAsHtml(text));
+    return html
+        + QStringLiteral("<div style=\"font-family: 'DejaVu Sans'; font-size: 8.5pt;\">%1</div>")
+              .arg(linesAsHtml(text));
 }

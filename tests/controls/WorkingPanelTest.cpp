@@ -1,10 +1,10 @@
 #include "WorkingPanel.h"
-#include "WorkingSteps.h"
 #include "CalculatorWindow.h"
 #include "Named.h"
 #include "NumberEdit.h"
 #include "OutputField.h"
 #include "WidgetDriver.h"
+#include "WorkingSteps.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -208,10 +208,10 @@ TEST(WorkingPanelPlace, BesideTheFrameAndOnTheScreen)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.where);
         const QRect place = placeBesideFrame(c.frame, screen, wanted, 6);
-        EXPECT_TRUE(screen.contains(place)) << place.x() << "," << place.y() << " " << place.width() << "x"
-                                            << place.height();
-        EXPECT_FALSE(place.intersects(c.frame)) << place.x() << "," << place.y() << " " << place.width() << "x"
-                                                << place.height();
+        EXPECT_TRUE(screen.contains(place))
+            << place.x() << "," << place.y() << " " << place.width() << "x" << place.height();
+        EXPECT_FALSE(place.intersects(c.frame))
+            << place.x() << "," << place.y() << " " << place.width() << "x" << place.height();
         EXPECT_GE(place.width(), 320);
     }
 }

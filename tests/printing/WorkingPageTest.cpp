@@ -1,5 +1,4 @@
 #include "WorkingPage.h"
-#include "WorkingSteps.h"
 #include "Module1.h"
 #include "PrintDataStore.h"
 #include "PrintPanel.h"
@@ -7,6 +6,7 @@
 #include "RecordingMessageService.h"
 #include "ReportControl.h"
 #include "WidgetDriver.h"
+#include "WorkingSteps.h"
 
 #include <QCheckBox>
 #include <QPrinter>
@@ -58,7 +58,8 @@ TEST(WorkingPage, ShowsTheStepsInTheReportsLanguageWithFoldedStepsLeftOut)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.language);
-        const QString html = workingPageHtml(steps, c.language, QStringLiteral("A. <Person>"), QStringLiteral("Annual Check"));
+        const QString html
+            = workingPageHtml(steps, c.language, QStringLiteral("A. <Person>"), QStringLiteral("Annual Check"));
         EXPECT_TRUE(html.contains(QString::fromUtf8(c.title)));
         // Headed by the calculator's title and the employee's name, escaped.
         EXPECT_TRUE(html.contains(QStringLiteral("Annual Check")));

@@ -28,8 +28,8 @@ Figure twelve()
 }
 
 // "PensionDeduction" and the like: a rate of the basic salary.
-void recordRateOfSalary(Working &w, const char *name, double amount, double basicSalary, SettingId rate,
-    double percent, const char *sentence)
+void recordRateOfSalary(Working &w, const char *name, double amount, double basicSalary, SettingId rate, double percent,
+    const char *sentence)
 {
     StepBuilder(name, amount)
         .op(Operation::ProductQuotient)
@@ -71,8 +71,7 @@ void recordRaLimits(Working &w, const PackageValues &v, double pension, double l
         .op(Operation::Product)
         .says(("Limit C: 15 % of the income that is not retirement-funding income."))
         .uses(nri)
-        .uses(
-            rule(("limit C rate"), 0.15, ("RA limit C 15 % of the non-retirement income")))
+        .uses(rule(("limit C rate"), 0.15, ("RA limit C 15 % of the non-retirement income")))
         .into(w);
     StepBuilder("RALimit", limit)
         .op(Operation::Maximum)
@@ -113,8 +112,8 @@ void recordAnnualTax(Working &w, const PackageValues &v, double taxable, double 
             .foldedIf(annual == taxable);
     }
     step.notBelowZero().into(w);
-    recordScaleTax(w, "AnnualTax", "AnnualTaxableIncome", annual, annualTax,
-        ("The scale's tax on the year's taxable income."));
+    recordScaleTax(
+        w, "AnnualTax", "AnnualTaxableIncome", annual, annualTax, ("The scale's tax on the year's taxable income."));
 }
 
 void recordUif(Working &w, const PackageValues &v, double remuneration, double ceiling, double base, double employee,
@@ -162,8 +161,7 @@ void recordPackageStart(Working &w, const PackageValues &v, double medicalDeduct
     if (isMonthly(v))
         car.says(("The company car's benefit: 1.8 % of its value a month."));
     else
-        car.says(("The company car's benefit: 1.8 % of its value a month, for 12 months."))
-            .uses(twelve());
+        car.says(("The company car's benefit: 1.8 % of its value a month, for 12 months.")).uses(twelve());
     car.into(w);
     const bool below65 = v.EmployeeAge < taxrules::SecondaryRebateAge;
     StepBuilder("MedDeduct", v.MedicalDeduction)
@@ -196,7 +194,7 @@ void recordGrossToNet(Working &w, const PackageValues &v, const GrossToNetParts 
     StepBuilder("BasicSalary", v.BasicSalary)
         .op(Operation::Difference)
         .says(("The salary the funds work on: the package less the travel allowance, the other "
-                             "taxable benefits and the employer's medical aid."))
+               "taxable benefits and the employer's medical aid."))
         .uses(input(("PackageAmount"), v.PackageAmount()))
         .uses(input(("TravelAllowance"), v.TravelAllowance))
         .uses(input(("OtherTaxableBenefits"), v.OtherTaxableBenefits))
@@ -206,8 +204,8 @@ void recordGrossToNet(Working &w, const PackageValues &v, const GrossToNetParts 
         v.EmployeePensionPercent, ("The employee's pension: the employee's rate of the basic salary."));
     recordRateOfSalary(w, "EmployerPension", v.EmployerPension, v.BasicSalary, SettingId::EmployerPensionPercent,
         v.EmployerPensionPercent, ("The employer's pension: the employer's rate of the basic salary."));
-    recordRateOfSalary(w, "ProvidentDeduction", v.ProvidentDeduction, v.BasicSalary, SettingId::EmployeeProvidentPercent,
-        v.EmployeeProvidentPercent,
+    recordRateOfSalary(w, "ProvidentDeduction", v.ProvidentDeduction, v.BasicSalary,
+        SettingId::EmployeeProvidentPercent, v.EmployeeProvidentPercent,
         ("The employee's provident fund: the employee's rate of the basic salary."));
     StepBuilder("EmployerProvidentRate", p.employerProvidentRate)
         .op(Operation::Quotient)
@@ -231,7 +229,7 @@ void recordGrossToNet(Working &w, const PackageValues &v, const GrossToNetParts 
     } else {
         nri.op(Operation::Sum)
             .says(("A member of a fund: the car benefit, the travel allowance, the other taxable "
-                                 "benefits and the medical aid benefit."))
+                   "benefits and the medical aid benefit."))
             .uses(earlier("CarBenefit", v.CarBenefit))
             .uses(input(("TravelAllowance"), v.TravelAllowance))
             .uses(input(("OtherTaxableBenefits"), v.OtherTaxableBenefits))
@@ -243,7 +241,7 @@ void recordGrossToNet(Working &w, const PackageValues &v, const GrossToNetParts 
     StepBuilder("PayForTax", p.payForTax)
         .op(Operation::Sum)
         .says(("The package less the travel allowance and the employer's medical aid, with the medical "
-                             "aid benefit and half the travel allowance."))
+               "aid benefit and half the travel allowance."))
         .uses(input(("PackageAmount"), v.PackageAmount()))
         .uses(less(input(("TravelAllowance"), v.TravelAllowance)))
         .uses(less(input(("EmployerMedicalAid"), v.EmployerMedicalAid)))
@@ -318,7 +316,7 @@ void recordNetToGrossPass(Working &w, const PackageValues &v, const NetToGrossTe
     const double basic = p.BasicSalary;
     StepBuilder("BasicSalary", basic)
         .says(("The salary found: the first whole rand, counting up from R 1, whose net pay is above the "
-                             "net salary required (the proof is at the end)."))
+               "net salary required (the proof is at the end)."))
         .uses(input(("NetSalaryRequired"), v.NetSalaryRequired))
         .into(w);
     const struct
@@ -329,18 +327,17 @@ void recordNetToGrossPass(Working &w, const PackageValues &v, const NetToGrossTe
         double percent;
         bool employer;
         const char *sentence;
-    } funds[] = {{"PensionDeduction", p.PensionDeduction, SettingId::EmployeePensionPercent, t.EmployeePensionPercent, false,
-                     "The employee's pension: the employee's rate of the basic salary."},
+    } funds[] = {{"PensionDeduction", p.PensionDeduction, SettingId::EmployeePensionPercent, t.EmployeePensionPercent,
+                     false, "The employee's pension: the employee's rate of the basic salary."},
         {"EmployerPension", p.EmployerPension, SettingId::EmployerPensionPercent, t.EmployerPensionPercent, true,
             "The employer's pension: the employer's rate of the basic salary."},
-        {"ProvidentDeduction", p.ProvidentDeduction, SettingId::EmployeeProvidentPercent, t.EmployeeProvidentPercent, false,
-            "The employee's provident fund: the employee's rate of the basic salary."},
-        {"EmployerProvident", p.EmployerProvident, SettingId::EmployerProvidentPercent, t.EmployerProvidentPercent, true,
-            "The employer's provident fund: the employer's rate of the basic salary."}};
+        {"ProvidentDeduction", p.ProvidentDeduction, SettingId::EmployeeProvidentPercent, t.EmployeeProvidentPercent,
+            false, "The employee's provident fund: the employee's rate of the basic salary."},
+        {"EmployerProvident", p.EmployerProvident, SettingId::EmployerProvidentPercent, t.EmployerProvidentPercent,
+            true, "The employer's provident fund: the employer's rate of the basic salary."}};
     for (const auto &fund : funds) {
         if (!fund.employer && fund.percent > 0) {
-            recordRateOfSalary(
-                w, fund.name, fund.amount, basic, fund.rate, fund.percent, fund.sentence);
+            recordRateOfSalary(w, fund.name, fund.amount, basic, fund.rate, fund.percent, fund.sentence);
         } else {
             // The employer's share is worked as the rate over 100, times the salary.
             StepBuilder(fund.name, fund.amount)
@@ -362,10 +359,10 @@ void recordNetToGrossPass(Working &w, const PackageValues &v, const NetToGrossTe
         .uses(input(("OtherExpensesTotal"), t.OtherExpensesTotal));
     if (t.BelongsToFund) {
         nri.says(("A member of a fund: the car benefit, the travel allowance, the other taxable "
-                                "benefits, the medical aid benefit and the other expenses."));
+                  "benefits, the medical aid benefit and the other expenses."));
     } else {
         nri.says(("Not a member of a fund: the car benefit, the travel allowance, the other taxable "
-                                "benefits, the medical aid benefit, the other expenses and the basic salary."))
+                  "benefits, the medical aid benefit, the other expenses and the basic salary."))
             .uses(earlier("BasicSalary", basic));
     }
     nri.into(w);
@@ -375,7 +372,7 @@ void recordNetToGrossPass(Working &w, const PackageValues &v, const NetToGrossTe
     StepBuilder("TaxableIncome", p.TaxableIncome)
         .op(Operation::Sum)
         .says(("The car benefit, the basic salary, half the travel allowance, the other benefits and "
-                             "expenses, less pension, RA and medical deductions, with the medical aid benefit."))
+               "expenses, less pension, RA and medical deductions, with the medical aid benefit."))
         .uses(earlier("CarBenefit", t.CarBenefit))
         .uses(earlier("BasicSalary", basic))
         .uses(halfTravel)
@@ -403,7 +400,7 @@ void recordNetToGrossPass(Working &w, const PackageValues &v, const NetToGrossTe
     StepBuilder("UIFRemuneration", p.UIFRemuneration)
         .op(Operation::Sum)
         .says(("The pay UIF counts: the car benefit, the basic salary, half the travel allowance, the "
-                             "other benefits and expenses and the medical aid benefit."))
+               "other benefits and expenses and the medical aid benefit."))
         .uses(earlier("CarBenefit", t.CarBenefit))
         .uses(earlier("BasicSalary", basic))
         .uses(halfTravel)
@@ -423,7 +420,7 @@ void recordNetToGrossPass(Working &w, const PackageValues &v, const NetToGrossTe
     StepBuilder("ComputedNet", p.ComputedNet)
         .op(Operation::Sum)
         .says(("The net pay: the basic salary and the travel allowance, less pension, medical "
-                             "deductions, tax, UIF and provident fund."))
+               "deductions, tax, UIF and provident fund."))
         .uses(earlier("BasicSalary", basic))
         .uses(input(("TravelAllowance"), t.TravelAllowance))
         .uses(less(earlier("PensionDeduction", p.PensionDeduction)))
@@ -454,7 +451,7 @@ void recordNetToGrossResults(Working &w, const PackageValues &v, const PackageRe
     StepBuilder("GrossSalary", f.numGrossSal)
         .op(Operation::SumOfShown)
         .says(("The gross salary: the net required plus the employee's deductions and the other "
-                             "expenses, each as its field shows it."))
+               "expenses, each as its field shows it."))
         .uses(input(("NetSalaryRequired"), v.NetSalaryRequired))
         .uses(earlier("PensionDeduction", f.numPenDeduct))
         .uses(earlier("MedDeduct", v.MedicalDeduction))
@@ -466,7 +463,7 @@ void recordNetToGrossResults(Working &w, const PackageValues &v, const PackageRe
     StepBuilder("TotalCostToCompany", f.numTotCostComp)
         .op(Operation::SumOfShown)
         .says(("The total cost to company: the gross salary and the employer's contributions and costs, "
-                             "each as its field shows it."))
+               "each as its field shows it."))
         .uses(earlier("GrossSalary", f.numGrossSal))
         .uses(input(("EmployerMedicalAid"), v.EmployerMedicalAid))
         .uses(earlier("EmployerPension", f.numCCPenDeduct))
@@ -483,7 +480,7 @@ void recordGrossToNetResults(Working &w, const PackageValues &v, const PackageRe
     StepBuilder("TakeHomePay", f.numGrossSal)
         .op(Operation::SumOfShown)
         .says(("Take-home pay: the package less both medical aid contributions, the other taxable "
-                             "benefits and the employee's deductions, each as its field shows it."))
+               "benefits and the employee's deductions, each as its field shows it."))
         .uses(input(("PackageAmount"), v.PackageAmount()))
         .uses(less(input(("MedicalAidContribution"), v.MedicalAidContribution)))
         .uses(less(input(("OtherTaxableBenefits"), v.OtherTaxableBenefits)))
@@ -497,7 +494,7 @@ void recordGrossToNetResults(Working &w, const PackageValues &v, const PackageRe
     StepBuilder("TotalCostToCompany", f.numTotCostComp)
         .op(Operation::SumOfShown)
         .says(("The total cost to company: the package, which holds the employer's medical aid, and the "
-                             "employer's contributions and costs, each as its field shows it."))
+               "employer's contributions and costs, each as its field shows it."))
         .uses(input(("PackageAmount"), v.PackageAmount()))
         .uses(earlier("EmployerPension", f.numCCPenDeduct))
         .uses(earlier("EmployerProvident", f.numCCProvFund))
@@ -514,7 +511,7 @@ void recordNetToGrossProof(Working &w, const PackageValues &v, const NetToGrossP
     if (oneRandLess) {
         StepBuilder("NetAtOneRandLess", oneRandLess->ComputedNet)
             .says(("Proof: a second pass at one rand less salary gives a net pay that is not above the "
-                                 "net required."))
+                   "net required."))
             .because(earlier("BasicSalary", oneRandLess->BasicSalary + 1))
             .because(constant("one rand", 1))
             .because(required)
@@ -522,9 +519,9 @@ void recordNetToGrossProof(Working &w, const PackageValues &v, const NetToGrossP
     }
     StepBuilder("NetAtSalaryFound", v.ComputedNet)
         .says(oneRandLess ? ("Proof: at the salary found the net pay is above the net required, so it is "
-                                           "the first whole rand that gives it.")
+                             "the first whole rand that gives it.")
                           : ("Proof: at R 1, where the count starts, the net pay is already above the "
-                                           "net required."))
+                             "net required."))
         .because(earlier("BasicSalary", v.BasicSalary))
         .because(required)
         .into(w);

@@ -7,8 +7,8 @@ namespace working {
 
 void recordRebate(Working &working, qint16 age, double rebate)
 {
-    const Figure primary = rule("primary rebate", taxrules::PrimaryRebate, "primary rebate R 5 400", 2,
-        "primêre korting R 5 400");
+    const Figure primary
+        = rule("primary rebate", taxrules::PrimaryRebate, "primary rebate R 5 400", 2, "primêre korting R 5 400");
     StepBuilder step("Rebate", rebate);
     if (age >= taxrules::SecondaryRebateAge) {
         step.op(Operation::Sum)

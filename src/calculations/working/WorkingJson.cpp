@@ -63,9 +63,9 @@ const char *sourceName(Source source)
 // The settings by the value names the batch's columns use.
 const char *settingName(SettingId setting)
 {
-    static constexpr const char *names[SettingCount] = {"", "EmployeePensionPercent", "EmployerPensionPercent",
-        "EmployeeUIFPercent", "EmployerUIFPercent", "SkillsLevyPercent", "EmployeeProvidentPercent",
-        "EmployerProvidentPercent", "UIFMonthlyLimit"};
+    static constexpr const char *names[SettingCount]
+        = {"", "EmployeePensionPercent", "EmployerPensionPercent", "EmployeeUIFPercent", "EmployerUIFPercent",
+            "SkillsLevyPercent", "EmployeeProvidentPercent", "EmployerProvidentPercent", "UIFMonthlyLimit"};
     return names[static_cast<std::size_t>(setting)];
 }
 

@@ -57,8 +57,8 @@ inline Figure setting(SettingId id, double amount)
 }
 
 // A figure the 2003/04 rules fix, with the rule's words.
-inline Figure rule(const char *name, double amount, const char *detail, int decimals = 2,
-    const char *detailAfrikaans = nullptr)
+inline Figure rule(
+    const char *name, double amount, const char *detail, int decimals = 2, const char *detailAfrikaans = nullptr)
 {
     Figure f;
     f.name = name;

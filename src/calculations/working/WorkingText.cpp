@@ -82,23 +82,25 @@ struct Words
 
 constexpr Words kEnglish {"field", "setting, from the Setup panel's store", "setting, from this row's column ",
     "rule: ", "line ", "worked out earlier", "Worked: ", "given ", "the smaller of ", "the larger of ",
-    "the smallest of ", "the largest of ", " and ", ", cut down to whole rand: ", ", not below 0: ",
-    " (rounded to the cent)", " (rounded to whole rand)", " (rounded to %d decimals)", "rule: the same bracket",
-    "income tax bracket up to ", "income tax bracket ", "income tax bracket above ", ": R ", "% of the income",
-    " % of the income above ",
+    "the smallest of ", "the largest of ", " and ",
+    ", cut down to whole rand: ", ", not below 0: ", " (rounded to the cent)", " (rounded to whole rand)",
+    " (rounded to %d decimals)", "rule: the same bracket", "income tax bracket up to ", "income tax bracket ",
+    "income tax bracket above ", ": R ", "% of the income", " % of the income above ",
     "The income is below 0, so the scale gives a tax below 0; the steps that follow keep the tax at 0 or more.",
-    " (cut down as the window shows it; the next lines work on the figure in full)", "In full: ",
-    "(1 step that adds nothing is not shown.)", "(", " steps that add nothing are not shown.)"};
+    " (cut down as the window shows it; the next lines work on the figure in full)",
+    "In full: ", "(1 step that adds nothing is not shown.)", "(", " steps that add nothing are not shown.)"};
 
-constexpr Words kAfrikaans {"veld", "instelling, uit die Opstel-paneel se stoor", "instelling, uit hierdie ry se kolom ",
-    "reël: ", "lyn ", "vroeër bereken", "Bereken: ", "gegee ", "die kleinste van ", "die grootste van ",
-    "die kleinste van ", "die grootste van ", " en ", ", afgekap tot hele rand: ", ", nie onder 0 nie: ",
-    " (afgerond tot die sent)", " (afgerond tot hele rand)", " (afgerond tot %d desimale)", "reël: dieselfde skaal",
-    "inkomstebelastingskaal tot ", "inkomstebelastingskaal ", "inkomstebelastingskaal bo ", ": R ",
-    "% van die inkomste", " % van die inkomste bo ",
-    "Die inkomste is onder 0, dus gee die skaal 'n belasting onder 0; die stappe wat volg hou die belasting op 0 of meer.",
-    " (afgekap soos die venster dit wys; die volgende lyne werk met die volle syfer)", "Volledig: ",
-    "(1 stap wat niks byvoeg nie, word nie gewys nie.)", "(", " stappe wat niks byvoeg nie, word nie gewys nie.)"};
+constexpr Words kAfrikaans {"veld", "instelling, uit die Opstel-paneel se stoor",
+    "instelling, uit hierdie ry se kolom ", "reël: ", "lyn ", "vroeër bereken", "Bereken: ", "gegee ",
+    "die kleinste van ", "die grootste van ", "die kleinste van ", "die grootste van ", " en ",
+    ", afgekap tot hele rand: ", ", nie onder 0 nie: ", " (afgerond tot die sent)", " (afgerond tot hele rand)",
+    " (afgerond tot %d desimale)", "reël: dieselfde skaal", "inkomstebelastingskaal tot ", "inkomstebelastingskaal ",
+    "inkomstebelastingskaal bo ", ": R ", "% van die inkomste", " % van die inkomste bo ",
+    "Die inkomste is onder 0, dus gee die skaal 'n belasting onder 0; die stappe wat volg hou die belasting op 0 of "
+    "meer.",
+    " (afgekap soos die venster dit wys; die volgende lyne werk met die volle syfer)",
+    "Volledig: ", "(1 stap wat niks byvoeg nie, word nie gewys nie.)", "(",
+    " stappe wat niks byvoeg nie, word nie gewys nie.)"};
 
 const Words &wordsFor(Language language)
 {
@@ -232,7 +234,8 @@ void appendBracketWording(std::string &out, double income, Language language)
     appendRand(out, b.lowerEdge);
 }
 
-void appendSource(std::string &out, const Figure &figure, int citedLine, bool repeatsBracket, const TextOptions &options)
+void appendSource(
+    std::string &out, const Figure &figure, int citedLine, bool repeatsBracket, const TextOptions &options)
 {
     const Words &w = wordsFor(options.language);
     switch (figure.source) {
@@ -247,8 +250,8 @@ void appendSource(std::string &out, const Figure &figure, int citedLine, bool re
         out.append(")");
         return;
     case Source::Setting: {
-        const char *column = options.origins ? options.origins->column[static_cast<std::size_t>(figure.setting)]
-                                             : nullptr;
+        const char *column
+            = options.origins ? options.origins->column[static_cast<std::size_t>(figure.setting)] : nullptr;
         out.append(" (");
         if (column) {
             append(out, w.settingFromColumn);
@@ -396,8 +399,8 @@ double workedAgain(const Step &step, const Operands &o, bool *known)
 bool appendArithmetic(std::string &out, const Step &step, const Operands &o, const Words &w);
 
 // One operand in the arithmetic: a negative one after the first in brackets.
-void appendOperand(std::string &out, const Figure &figure, bool first, bool percentSign, bool asShown,
-    const Step *exactly = nullptr)
+void appendOperand(
+    std::string &out, const Figure &figure, bool first, bool percentSign, bool asShown, const Step *exactly = nullptr)
 {
     if (exactly) {
         Operands inner;
@@ -453,7 +456,7 @@ bool appendArithmetic(std::string &out, const Step &step, const Operands &o, con
     case Operation::Product:
     case Operation::Quotient: {
         const char *sign = step.operation == Operation::Difference ? " − "
-            : step.operation == Operation::Product                ? times
+            : step.operation == Operation::Product                 ? times
                                                                    : over;
         for (std::size_t i = 0; i < o.size; ++i) {
             const Figure &f = *o.figure[i];

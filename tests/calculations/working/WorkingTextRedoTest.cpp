@@ -71,7 +71,10 @@ private:
             ++m_at;
     }
 
-    bool digitAt(std::size_t i) const { return i < m_text.size() && std::isdigit(static_cast<unsigned char>(m_text[i])); }
+    bool digitAt(std::size_t i) const
+    {
+        return i < m_text.size() && std::isdigit(static_cast<unsigned char>(m_text[i]));
+    }
 
     std::optional<double> number()
     {
@@ -86,8 +89,8 @@ private:
             return std::nullopt;
         // A date: dd/mm/yyyy.
         if (i + 10 <= m_text.size() && m_text[i + 2] == '/' && m_text[i + 5] == '/') {
-            const QDate date(std::stoi(m_text.substr(i + 6, 4)), std::stoi(m_text.substr(i + 3, 2)),
-                std::stoi(m_text.substr(i, 2)));
+            const QDate date(
+                std::stoi(m_text.substr(i + 6, 4)), std::stoi(m_text.substr(i + 3, 2)), std::stoi(m_text.substr(i, 2)));
             m_at = i + 10;
             return taxrules::dayNumberFromDate(date);
         }
@@ -123,9 +126,9 @@ private:
                 return std::nullopt;
             return v;
         }
-        for (const auto &[words, smallest] : {std::pair {"the smaller of ", true}, {"the smallest of ", true},
-                 {"die kleinste van ", true}, {"the larger of ", false}, {"the largest of ", false},
-                 {"die grootste van ", false}}) {
+        for (const auto &[words, smallest] :
+            {std::pair {"the smaller of ", true}, {"the smallest of ", true}, {"die kleinste van ", true},
+                {"the larger of ", false}, {"the largest of ", false}, {"die grootste van ", false}}) {
             if (take(words)) {
                 std::optional<double> best = number();
                 while (best && (take(",") || take("and") || take("en"))) {
@@ -198,7 +201,8 @@ double halfUnitOf(const std::string &figure)
     const std::size_t point = figure.find('.');
     int decimals = 0;
     if (point != std::string::npos) {
-        while (point + 1 + decimals < figure.size() && std::isdigit(static_cast<unsigned char>(figure[point + 1 + decimals])))
+        while (point + 1 + decimals < figure.size()
+            && std::isdigit(static_cast<unsigned char>(figure[point + 1 + decimals])))
             ++decimals;
     }
     return 0.5 * std::pow(10.0, -decimals);
@@ -424,9 +428,9 @@ TEST(WorkingText, EveryFigureFromTheStoreIsTheStoresValueAndIsPrinted)
                         const working::Caption &caption = working::settingCaption(figure.setting);
                         char value[64];
                         const std::size_t length = working::writeHeldFigure(figure.amount, figure.decimals, value);
-                        std::string expected = std::string(language == Language::Afrikaans ? caption.afrikaans
-                                                                                           : caption.english)
-                            + " " + std::string(value, length);
+                        std::string expected
+                            = std::string(language == Language::Afrikaans ? caption.afrikaans : caption.english) + " "
+                            + std::string(value, length);
                         if (figure.shape == working::Shape::Percent)
                             expected += " %";
                         expected += std::string(" ") + w.store;

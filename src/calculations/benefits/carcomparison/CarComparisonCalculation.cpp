@@ -69,7 +69,7 @@ bool calculateCarComparison(Module1 &module, CarComparisonResults &r, working::W
             StepBuilder(car.name, car.amount)
                 .op(Operation::Product)
                 .says(("The company car's taxable value for a year: the monthly rate, 12 months, the "
-                                     "car's value."))
+                       "car's value."))
                 .uses(rule(("monthly rate"), car.rate, car.words, 3))
                 .uses(constant("months", 12))
                 .uses(input(("ComparisonCarValue"), module.ComparisonCarValue))
@@ -96,8 +96,7 @@ bool calculateCarComparison(Module1 &module, CarComparisonResults &r, working::W
         if (working)
             travelsteps::recordDeemedCost(*working, module.TravelWork, module.TravelResult,
                 rule("days in a full year", module.TravelWork.Days, "the comparison is over a full year", 0),
-                module.IncludeFuel != 0,
-                module.IncludeMaintenance != 0);
+                module.IncludeFuel != 0, module.IncludeMaintenance != 0);
     } else if (record.Method == 1) {
         module.TravelIndex = kRecord;
         // The actual costs do not use the vehicle's value.
@@ -112,7 +111,7 @@ bool calculateCarComparison(Module1 &module, CarComparisonResults &r, working::W
         StepBuilder("IncomeWithAllowance", lessDeduction)
             .op(Operation::Sum)
             .says(("The present taxable income with the travel allowance, less its business cost, "
-                                 "over a full year."))
+                   "over a full year."))
             .uses(input(("PresentTaxableIncome"), income))
             .uses(input(("Allowance"), module.TravelWork.Allowance))
             .uses(less(earlier("TravelDeduction", module.TravelResult.TravelDeduction)))

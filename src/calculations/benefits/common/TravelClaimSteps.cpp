@@ -22,9 +22,9 @@ void recordTotalKm(Working &w, const taxrules::TravelRecord &record, const taxru
 
 void recordCap(Working &w, const taxrules::TravelRecord &record, const taxrules::TravelResults &r)
 {
-    const Figure cap = record.Allowance == 0 ? rule(("no cap"), taxrules::NoAllowanceCap,
-                           ("without an allowance the deduction is not capped"))
-                                             : input(("Allowance"), record.Allowance);
+    const Figure cap = record.Allowance == 0
+        ? rule(("no cap"), taxrules::NoAllowanceCap, ("without an allowance the deduction is not capped"))
+        : input(("Allowance"), record.Allowance);
     StepBuilder("TravelDeduction", r.TravelDeduction)
         .op(Operation::Minimum)
         .decimals(0)
@@ -42,8 +42,8 @@ void recordDeemedCost(Working &w, const taxrules::TravelRecord &record, const ta
     recordTotalKm(w, record, r);
     StepBuilder("TaBusinessKm", r.TaBusinessKm)
         .says(("The business distance: the log book's when kept, else the total less the private "
-                             "distance the scale assumes (14 000 km a year, 18 000 km business above 32 000 km), "
-                             "for the period's share of the year, cut down to the cent."))
+               "distance the scale assumes (14 000 km a year, 18 000 km business above 32 000 km), "
+               "for the period's share of the year, cut down to the cent."))
         .uses(earlier("TaTotalKm", r.TaTotalKm, 0))
         .uses(days)
         .uses(input(("BusinessKm"), record.BusinessKm, 0))
@@ -63,7 +63,7 @@ void recordDeemedCost(Working &w, const taxrules::TravelRecord &record, const ta
         .into(w);
     StepBuilder("FixedCostPerKm", r.FixedCostPerKm)
         .says(("The fixed cost over the distance, for the period's share of the year, cut down to a "
-                             "tenth of a cent, in cents per km."))
+               "tenth of a cent, in cents per km."))
         .uses(earlier("ScaleFixedCost", r.ScaleFixedCost, 0))
         .uses(earlier("TaTotalKm", r.TaTotalKm, 0))
         .uses(days)
@@ -71,15 +71,14 @@ void recordDeemedCost(Working &w, const taxrules::TravelRecord &record, const ta
         .into(w);
     const taxrules::TravelScale scale = taxrules::travelScaleFor(record.VehicleValue);
     StepBuilder("ScaleFuelRate", r.ScaleFuelRate)
-        .says(includeFuel ? ("The scale's fuel cost, in cents per km.")
-                          : ("Fuel is left out of the deemed cost."))
+        .says(includeFuel ? ("The scale's fuel cost, in cents per km.") : ("Fuel is left out of the deemed cost."))
         .uses(travelBandRule("fuel rand per km", scale.FuelRate, record.VehicleValue, 3))
         .decimals(1)
         .foldedIf(!includeFuel)
         .into(w);
     StepBuilder("ScaleMaintRate", r.ScaleMaintRate)
         .says(includeMaintenance ? ("The scale's maintenance cost, cut down to a hundredth of a cent, "
-                                                  "in cents per km.")
+                                    "in cents per km.")
                                  : ("Maintenance is left out of the deemed cost."))
         .uses(travelBandRule("maintenance rand per km", scale.MaintRate, record.VehicleValue, 3))
         .decimals(1)
@@ -108,7 +107,7 @@ void recordActualCost(Working &w, const taxrules::TravelRecord &record, const ta
     StepBuilder("TaTotalCosts", r.TaTotalCosts)
         .op(Operation::Sum)
         .says(("The vehicle's costs: fuel and oil, repairs, insurance, other costs, wear and tear and "
-                             "lease payments."))
+               "lease payments."))
         .uses(input(("FuelOil"), record.FuelOil))
         .uses(input(("Repairs"), record.Repairs))
         .uses(input(("Insurance"), record.Insurance))

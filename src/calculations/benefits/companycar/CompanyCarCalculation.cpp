@@ -28,9 +28,7 @@ double monthlyValue(const CarInputs &inputs, double rate, Working *working)
                         : ("4 % of the car's value for a month, as a second car."))
             .uses(input(("CompCarValue"), inputs.CarValue))
             .uses(rule(("monthly rate"), rate,
-                first ? ("1.8 % a month for a first car")
-                      : ("4 % a month for a second car"),
-                3))
+                first ? ("1.8 % a month for a first car") : ("4 % a month for a second car"), 3))
             .into(*working);
     }
     const double atRate = value;
@@ -42,12 +40,12 @@ double monthlyValue(const CarInputs &inputs, double rate, Working *working)
         StepBuilder step(first ? "FirstCarMonth" : "SecondCarMonth", value);
         step.op(Operation::Difference)
             .says(("Less R 120 when the employee pays the fuel and R 85 when the employee pays the "
-                                 "maintenance."))
+                   "maintenance."))
             .uses(earlier(first ? "FirstCarAtRate" : "SecondCarAtRate", atRate))
             .foldedIf(value == atRate);
         if (inputs.FuelPaidBy == 2)
-            step.uses(rule(("fuel paid by the employee"), kFuelPerMonth,
-                ("R 120 a month off when the employee pays the fuel")));
+            step.uses(rule(
+                ("fuel paid by the employee"), kFuelPerMonth, ("R 120 a month off when the employee pays the fuel")));
         if (inputs.MaintPaidBy == 2)
             step.uses(rule(("maintenance paid by the employee"), kMaintenancePerMonth,
                 ("R 85 a month off when the employee pays the maintenance")));

@@ -29,7 +29,7 @@ HouseResult taxableAmount(const HouseInputs &inputs, working::Working *working)
         Working &w = *working;
         StepBuilder("HouseRate", result.Rate)
             .says(("15 %; 17 % with more than 3 rooms when furnished or with power paid by the employer; "
-                                 "18 % when furnished and with power paid by the employer."))
+                   "18 % when furnished and with power paid by the employer."))
             .because(input("HouseRooms", inputs.Rooms, 0))
             .because(choiceInput("HouseFurnishing", inputs.Furnishing))
             .because(choiceInput("HousePowerPaidBy", inputs.PowerPaidBy))

@@ -70,12 +70,12 @@ void recordAnnualised(Working &w, const char *name, const char *fromName, double
             .says(("Scaled up from the period's days to the 366 days of the tax year."),
                 ("Opgeskaal van die tydperk se dae na die 366 dae van die belastingjaar."))
             .uses(earlier(fromName, from))
-            .uses(rule(("days in the tax year"), taxrules::DaysInTaxYear,
-                "the tax year 1 March 2003 – 29 February 2004", 0, "die belastingjaar 1 Maart 2003 – 29 Februarie 2004"))
+            .uses(
+                rule(("days in the tax year"), taxrules::DaysInTaxYear, "the tax year 1 March 2003 – 29 February 2004",
+                    0, "die belastingjaar 1 Maart 2003 – 29 Februarie 2004"))
             .uses(earlier("DaysInPeriod", period.days, 0));
     } else {
-        step.says(("A whole tax year needs no scaling."),
-                ("'n Hele belastingjaar hoef nie opgeskaal te word nie."))
+        step.says(("A whole tax year needs no scaling."), ("'n Hele belastingjaar hoef nie opgeskaal te word nie."))
             .uses(earlier(fromName, from))
             .foldedIf(true);
     }
@@ -98,8 +98,7 @@ void recordBonusTakenOff(Working &w, double withBonus, double bonus, double resu
 {
     StepBuilder("IncomeWithoutBonus", result)
         .op(Operation::Difference)
-        .says(("The year's income without the bonus."),
-            ("Die jaar se inkomste sonder die bonus."))
+        .says(("The year's income without the bonus."), ("Die jaar se inkomste sonder die bonus."))
         .uses(earlier("AnnualTaxableIncome", withBonus))
         .uses(input(("BonusAmount"), bonus))
         .foldedIf(bonus == 0)
@@ -113,9 +112,8 @@ void recordLessRebate(
     step.op(Operation::Difference)
         .says(wholeRand ? ("The tax less the rebate, cut down to whole rand, not below 0.")
                         : ("The tax less the rebate, not below 0."),
-            wholeRand
-                ? ("Die belasting min die korting, afgerond na heel rande na onder, nie onder 0 nie.")
-                : ("Die belasting min die korting, nie onder 0 nie."))
+            wholeRand ? ("Die belasting min die korting, afgerond na heel rande na onder, nie onder 0 nie.")
+                      : ("Die belasting min die korting, nie onder 0 nie."))
         .uses(earlier(taxName, tax))
         .uses(earlier("Rebate", rebate))
         .notBelowZero();
@@ -186,8 +184,7 @@ void recordPartYear(Working &w, double days, double yearTax, double yearSite, do
     for (const auto &part : parts) {
         StepBuilder(part.name, part.period)
             .op(Operation::ProductQuotient)
-            .says(("The year's amount for the period's days only."),
-                ("Die jaar se bedrag vir net die tydperk se dae."))
+            .says(("The year's amount for the period's days only."), ("Die jaar se bedrag vir net die tydperk se dae."))
             .uses(earlier("DaysInPeriod", days, 0))
             .uses(earlier(part.yearName, part.year))
             .uses(daysInYear)
@@ -249,8 +246,8 @@ void recordResults(Working &w, const AnnualCheckValues &v, double bonusTax, bool
     site.into(w);
     paye.into(w);
     // SITE and PAYE are each rounded to the cent on their own.
-    const bool partsDiffer = std::round(v.SiteAmount * 100) + std::round(v.PayeAmount * 100)
-        != std::round(v.TotalTax * 100);
+    const bool partsDiffer
+        = std::round(v.SiteAmount * 100) + std::round(v.PayeAmount * 100) != std::round(v.TotalTax * 100);
     StepBuilder("TotalTax", v.TotalTax)
         .op(Operation::Sum)
         .says(partsDiffer ? "The total tax: the tax without the bonus and the bonus's tax, not below 0. SITE and PAYE "
@@ -332,8 +329,7 @@ void calculateAnnualCheck(AnnualCheckValues &v, Module1 &module, working::Workin
                 *working, "SalaryTax", "SalaryTaxBeforeRebate", salaryTaxBeforeRebate, Rebate, SalaryTax, false);
             StepBuilder("SiteBase", SiteBase)
                 .op(Operation::Minimum)
-                .says(("SITE on the salary, at most R 5 400."),
-                    ("SIBW op die salaris, hoogstens R 5 400."))
+                .says(("SITE on the salary, at most R 5 400."), ("SIBW op die salaris, hoogstens R 5 400."))
                 .uses(earlier("SalaryTax", SalaryTax))
                 .uses(rule(("SITE ceiling"), SiteCeiling, "SITE ceiling R 5 400", 2, "SIBW-plafon R 5 400"))
                 .foldedIf(SiteBase == SalaryTax)
@@ -342,15 +338,16 @@ void calculateAnnualCheck(AnnualCheckValues &v, Module1 &module, working::Workin
                 .op(Operation::Product)
                 .says("Half the travel allowance is taxed.", "Die helfte van die reistoelae word belas.")
                 .uses(input("TravelAllowance", v.TravelAllowance))
-                .uses(rule("taxable part", 0.5, "half of a travel allowance is taxable", 1, "die helfte van 'n reistoelae is belasbaar"))
+                .uses(rule("taxable part", 0.5, "half of a travel allowance is taxable", 1,
+                    "die helfte van 'n reistoelae is belasbaar"))
                 .foldedIf(v.TravelAllowance == 0)
                 .into(*working);
             StepBuilder("PeriodIncome", periodIncome)
                 .op(Operation::Sum)
                 .says(("Half the travel allowance, the salary and the fees, less medical aid, pension "
-                                     "and R/A."),
+                       "and R/A."),
                     ("Die helfte van die reistoelae, die besoldiging en die kommissie, min mediese onkoste, "
-                                   "pensioen en U/T."))
+                     "pensioen en U/T."))
                 .uses(earlier("HalfTravelAllowance", v.TravelAllowance * 0.5))
                 .uses(input(("Salary"), v.Salary))
                 .uses(input(("FeesCommission"), v.FeesCommission))

@@ -28,10 +28,10 @@ double periodIncomeOf(PeriodCheckValues &v, Working *working)
             .into(*working);
         StepBuilder("HalfTravelAllowance", v.TaxableTravelAllowance)
             .op(Operation::Product)
-            .says(("Half the travel allowance is taxed."),
-                ("Die helfte van die reistoelae word belas."))
+            .says(("Half the travel allowance is taxed."), ("Die helfte van die reistoelae word belas."))
             .uses(input(("TravelAllowance"), v.TravelAllowance))
-            .uses(rule(("taxable part"), 0.5, "half of a travel allowance is taxable", 2, "die helfte van 'n reistoelae is belasbaar"))
+            .uses(rule(("taxable part"), 0.5, "half of a travel allowance is taxable", 2,
+                "die helfte van 'n reistoelae is belasbaar"))
             .foldedIf(v.TravelAllowance == 0)
             .into(*working);
         StepBuilder("PeriodPay", periodPay)
@@ -81,8 +81,7 @@ AnnualTaxes annualTaxesWithAndWithoutBonus(Module1 &module, double annualEquival
             ("Die skaal se belasting op die jaar se inkomste met die bonus."));
         StepBuilder("IncomeWithoutBonus", module.AnnualTaxableIncome)
             .op(Operation::Difference)
-            .says(("The year's income without the bonus."),
-                ("Die jaar se inkomste sonder die bonus."))
+            .says(("The year's income without the bonus."), ("Die jaar se inkomste sonder die bonus."))
             .uses(earlier("AnnualTaxableIncome", withBonusIncome))
             .uses(input(("BonusAmount"), bonus))
             .foldedIf(bonus == 0)

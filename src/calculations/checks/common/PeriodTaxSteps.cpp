@@ -20,7 +20,7 @@ void recordRebateShareAndBonus(
         .op(Operation::Difference)
         .says(("The bonus's tax: the scale's tax with the bonus less the tax without it."),
             ("Die bonus se belasting: die skaal se belasting met die bonus min die belasting "
-                           "daarsonder."))
+             "daarsonder."))
         .uses(earlier("TaxBeforeRebateWithBonus", taxes.withBonus))
         .uses(earlier("TaxBeforeRebateWithoutBonus", taxes.withoutBonus))
         .foldedIf(bonusTax == 0)
@@ -33,7 +33,7 @@ void recordPeriodTaxDeduction(Working &w, double periodTax, double bonusTax, dou
         .op(Operation::Sum)
         .says(("The tax deduction: the period's tax and the bonus's tax, not below 0."),
             ("Die belastingaftrekking: die tydperk se belasting en die bonus se belasting, nie onder "
-                           "0 nie."))
+             "0 nie."))
         .uses(earlier("PeriodTax", periodTax))
         .uses(earlier("BonusTax", bonusTax))
         .notBelowZero()

@@ -32,14 +32,14 @@ void recordUifLevy(Working &w, const UifLevyPay &pay, const SettingsValues &sett
                      : ("Die maandelikse grens oor 12 maande, verdeel oor 200 dae."))
             .uses(monthlyLimit)
             .uses(constant("months", 12))
-            .uses(week ? rule(("weeks"), 52, "52 weeks in a year for UIF", 0, "52 weke in 'n jaar vir U.I.F.")
-                       : rule(("days"), 200, "200 work days in a year for UIF", 0, "200 werksdae in 'n jaar vir U.I.F."));
+            .uses(week
+                    ? rule(("weeks"), 52, "52 weeks in a year for UIF", 0, "52 weke in 'n jaar vir U.I.F.")
+                    : rule(("days"), 200, "200 work days in a year for UIF", 0, "200 werksdae in 'n jaar vir U.I.F."));
     }
     limit.into(w);
     StepBuilder("UIFBase", r.UIFBase)
         .op(Operation::Minimum)
-        .says(("The UIF remuneration, at most the limit."),
-            ("Die U.I.F.-besoldiging, hoogstens die grens."))
+        .says(("The UIF remuneration, at most the limit."), ("Die U.I.F.-besoldiging, hoogstens die grens."))
         .uses(earlier("UIFRemuneration", r.UIFRemuneration))
         .uses(earlier("PeriodUIFLimit", r.PeriodUIFLimit))
         .foldedIf(r.UIFBase == r.UIFRemuneration)
@@ -62,8 +62,7 @@ void recordUifLevy(Working &w, const UifLevyPay &pay, const SettingsValues &sett
         .into(w);
     StepBuilder("PensionAndRA", pensionAndRA)
         .op(Operation::Sum)
-        .says(
-            ("Pension and RA contributions together."), ("Pensioen- en U/T-bydraes saam."))
+        .says(("Pension and RA contributions together."), ("Pensioen- en U/T-bydraes saam."))
         .uses(input(("PensionContributions"), pay.PensionContributions))
         .uses(input(("RAContributions"), pay.RAContributions))
         .foldedIf(pensionAndRA == 0)
@@ -78,16 +77,14 @@ void recordUifLevy(Working &w, const UifLevyPay &pay, const SettingsValues &sett
         .into(w);
     StepBuilder("SkillsLevyRate", levyRate)
         .op(Operation::Quotient)
-        .says(("The skills levy rate as a fraction."),
-            ("Die S.D.L. se koers as 'n breuk."))
+        .says(("The skills levy rate as a fraction."), ("Die S.D.L. se koers as 'n breuk."))
         .uses(setting(SettingId::SkillsLevyPercent, settings.SkillsLevyPercent))
         .uses(constant("per cent", 100))
         .decimals(4)
         .into(w);
     StepBuilder("SkillsLevy", r.SkillsLevy)
         .op(Operation::Product)
-        .says(("The skills levy on the levy's pay."),
-            ("Die S.D.L. op die heffing se besoldiging."))
+        .says(("The skills levy on the levy's pay."), ("Die S.D.L. op die heffing se besoldiging."))
         .uses(earlier("LevyRemuneration", levyRemuneration))
         .uses(earlier("SkillsLevyRate", levyRate, 4))
         .into(w);

@@ -15,8 +15,7 @@ void calculateDailyCheck(
     if (working) {
         StepBuilder("AnnualEquivalent", AnnualEquivalent)
             .op(Operation::Product)
-            .says(("The day's income times 261 work days."),
-                ("Die dag se inkomste maal 261 werksdae."))
+            .says(("The day's income times 261 work days."), ("Die dag se inkomste maal 261 werksdae."))
             .uses(earlier("PeriodIncome", PeriodIncome))
             .uses(rule(("work days"), WorkDaysInYear, "261 work days in a year", 0, "261 werksdae in 'n jaar"))
             .into(*working);

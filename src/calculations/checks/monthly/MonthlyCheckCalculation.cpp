@@ -24,8 +24,7 @@ void recordMonthStart(Working &w, const MonthlyCheckValues &v, double daysInMont
         .decimals(0)
         .into(w);
     StepBuilder("DaysInMonth", daysInMonth)
-        .says(("The days of the month the start date falls in."),
-            ("Die dae van die maand waarin die begindatum val."))
+        .says(("The days of the month the start date falls in."), ("Die dae van die maand waarin die begindatum val."))
         .uses(dateInput(("StartDate"), v.StartDate))
         .decimals(0)
         .into(w);
@@ -55,8 +54,7 @@ void recordMonthTax(Working &w, const MonthlyCheckValues &v, double rebate, cons
     for (const auto &tax : lessRebate) {
         StepBuilder(tax.name, tax.after)
             .op(Operation::Difference)
-            .says(("The tax less the rebate, not below 0."),
-                ("Die belasting min die korting, nie onder 0 nie."))
+            .says(("The tax less the rebate, not below 0."), ("Die belasting min die korting, nie onder 0 nie."))
             .uses(earlier(tax.taxName, tax.before))
             .uses(earlier("Rebate", rebate))
             .notBelowZero()
@@ -79,8 +77,7 @@ void recordMonthTax(Working &w, const MonthlyCheckValues &v, double rebate, cons
         .into(w);
     StepBuilder("PeriodTax", periodTax)
         .op(Operation::ProductQuotient)
-        .says(("The month's tax for the days worked."),
-            ("Die maand se belasting vir die dae gewerk."))
+        .says(("The month's tax for the days worked."), ("Die maand se belasting vir die dae gewerk."))
         .uses(earlier("MonthTax", monthTax))
         .uses(earlier("DaysWorked", daysWorked, 0))
         .uses(earlier("DaysInMonth", daysInMonth, 0))
@@ -90,7 +87,7 @@ void recordMonthTax(Working &w, const MonthlyCheckValues &v, double rebate, cons
         .op(Operation::Sum)
         .says(("The tax deduction: the bonus's tax and the period's tax, not below 0."),
             ("Die belastingaftrekking: die bonus se belasting en die tydperk se belasting, nie onder "
-                           "0 nie."))
+             "0 nie."))
         .uses(earlier("BonusTax", bonusTax))
         .uses(earlier("PeriodTax", periodTax))
         .notBelowZero()
@@ -141,8 +138,8 @@ MonthlyRefusal calculateMonthlyCheck(
     if (working) {
         StepBuilder("MonthFraction", monthFraction)
             .op(Operation::Quotient)
-            .says(("The days of the month over the days worked."),
-                ("Die dae van die maand gedeel deur die dae gewerk."))
+            .says(
+                ("The days of the month over the days worked."), ("Die dae van die maand gedeel deur die dae gewerk."))
             .uses(earlier("DaysInMonth", DaysInMonth, 0))
             .uses(earlier("DaysWorked", DaysWorked, 0))
             .decimals(4)

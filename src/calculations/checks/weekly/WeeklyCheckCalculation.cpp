@@ -61,8 +61,7 @@ WeeklyRefusal calculateWeeklyCheck(
             .into(*working);
         StepBuilder("PeriodTax", periodTax)
             .op(Operation::ProductQuotient)
-            .says(("The week's tax for the days worked."),
-                ("Die week se belasting vir die dae gewerk."))
+            .says(("The week's tax for the days worked."), ("Die week se belasting vir die dae gewerk."))
             .uses(earlier("WeekTax", weekTax))
             .uses(input(("ThisWorkWeek"), ThisWorkWeek, 0))
             .uses(input(("NormalWorkWeek"), NormalWorkWeek, 0))
