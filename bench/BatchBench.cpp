@@ -136,6 +136,24 @@ void BatchAnnualCheckJsonLinesDetail1(benchmark::State &state)
     runRows(state, "annual", input, kRows, 1, OutputFormat::JsonLines);
 }
 
+void BatchAnnualCheckJsonLines(benchmark::State &state)
+{
+    static const std::string input = annualRows();
+    runRows(state, "annual", input, kRows, 0, OutputFormat::JsonLines);
+}
+
+void BatchAnnualCheckJsonLinesDetail2(benchmark::State &state)
+{
+    static const std::string input = annualRows();
+    runRows(state, "annual", input, kRows, 2, OutputFormat::JsonLines);
+}
+
+void BatchNetToGrossAnnualJsonLinesDetail2(benchmark::State &state)
+{
+    static const std::string input = netToGrossAnnualRows();
+    runRows(state, "net-to-gross-annual", input, kPackageRows, 2, OutputFormat::JsonLines);
+}
+
 void BatchNetToGrossAnnualDetail1(benchmark::State &state)
 {
     static const std::string input = netToGrossAnnualRows();
@@ -162,6 +180,9 @@ BENCHMARK(BatchNetToGrossAnnual)->Unit(benchmark::kMillisecond);
 BENCHMARK(BatchAnnualCheckDetail1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BatchAnnualCheckDetail2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BatchAnnualCheckJsonLinesDetail1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BatchAnnualCheckJsonLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BatchAnnualCheckJsonLinesDetail2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BatchNetToGrossAnnualJsonLinesDetail2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BatchNetToGrossAnnualDetail1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BatchNetToGrossAnnualDetail2)->Unit(benchmark::kMillisecond);
 

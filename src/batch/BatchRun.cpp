@@ -145,6 +145,7 @@ BatchResult BatchRun::run(RowSink &output, const StopFlag *stop, const Progress 
     row.inputs = m_inputs.data();
     row.results = m_results.data();
     row.working = m_detail > 0 ? &m_working : nullptr;
+    row.origins = &m_origins;
     while (!output.failed()) {
         if (stopped(stop)) {
             result.interrupted = true;
@@ -202,6 +203,7 @@ bool BatchRun::calculateRow(const std::vector<std::string_view> &fields)
     }
     const std::vector<InputColumn> &inputs = m_calculator.inputs();
     m_settings = m_stored.values;
+    m_origins = working::SettingOrigins();
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         const InputColumn &input = inputs[i];
         const int column = m_columns.columnOfInput[i];
@@ -225,8 +227,13 @@ bool BatchRun::calculateRow(const std::vector<std::string_view> &fields)
         }
         m_inputs[i] = value;
         m_inputsRead = i + 1;
-        if (input.setting)
+        if (input.setting) {
             m_settings.*input.setting = value;
+            // The working says which settings the row's own columns gave.
+            if (!isBlank(cell))
+                m_origins.column[static_cast<std::size_t>(settingIdOf(input.setting))]
+                    = m_columns.headers[static_cast<std::size_t>(column)].c_str();
+        }
     }
     if (m_detail > 0)
         m_working.clear();

@@ -120,6 +120,7 @@ private:
     int m_detail = 0;
     working::Working m_working;
     columnhints::AmountColumns m_amountColumns;
+    working::SettingOrigins m_origins; // this row's settings from its own columns
 };
 
 // A whole run over text, for the tests and the benchmark: the output text

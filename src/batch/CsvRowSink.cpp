@@ -51,7 +51,8 @@ void CsvRowSink::begin(const RowHeader &header)
     // A spreadsheet reads the file as UTF-8 only when it starts with the mark.
     if (header.inputHadByteOrderMark)
         m_writer.prefix("\xEF\xBB\xBF");
-    if (header.detail == 1)
+    // --detail 2 keeps the columns of --detail 1 and adds the text.
+    if (header.detail >= 1)
         m_workingColumns = std::make_unique<WorkingColumns>(header.calculatorName, *header.outputs);
     for (const std::string &text : *header.headers)
         writeText(text);
@@ -90,8 +91,14 @@ void CsvRowSink::row(const RowRecord &row)
     m_writer.field(row.calculated ? std::string_view() : row.error);
     if (m_workingColumns)
         m_workingColumns->write(m_writer, row.calculated ? row.working : nullptr);
-    if (m_header.detail >= 2)
-        m_writer.field(
-            row.calculated && row.working ? working::workingText(*row.working, false).toStdString() : std::string());
+    if (m_header.detail >= 2) {
+        m_text.clear();
+        if (row.calculated && row.working) {
+            working::TextOptions options;
+            options.origins = row.origins;
+            working::appendWorkingText(m_text, *row.working, options);
+        }
+        m_writer.field(m_text);
+    }
     m_writer.endRecord();
 }

@@ -41,7 +41,8 @@ private:
     CsvWriter m_writer;
     Options m_options;
     RowHeader m_header;
-    std::unique_ptr<WorkingColumns> m_workingColumns; // at detail 1
+    std::unique_ptr<WorkingColumns> m_workingColumns; // from detail 1
+    std::string m_text; // a row's working text, reused
     std::string m_escaped;
     // Per file column: true for an amount input whose cells are written
     // with the output's decimal mark.

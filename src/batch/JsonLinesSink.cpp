@@ -21,10 +21,13 @@ void JsonLinesSink::row(const RowRecord &row)
     json.outputs = m_header.outputs;
     json.results = row.results;
     json.calculated = row.calculated;
-    const std::string error(row.error);
-    json.error = &error;
+    m_error.assign(row.error);
+    json.error = &m_error;
     json.working = m_header.detail > 0 ? row.working : nullptr;
+    json.origins = row.origins;
     json.detail = m_header.detail;
-    m_writer.plainField(jsonLine(json));
+    m_line.clear();
+    appendJsonLine(m_line, json);
+    m_writer.plainField(m_line);
     m_writer.endRecord();
 }

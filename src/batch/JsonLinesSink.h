@@ -20,4 +20,7 @@ private:
     // Whole lines only reach the sink, as whole records do in CSV.
     CsvWriter m_writer;
     RowHeader m_header;
+    // Reused from row to row.
+    std::string m_line;
+    std::string m_error;
 };

@@ -2,6 +2,7 @@
 
 #include "CalculatorAdapter.h"
 #include "Working.h"
+#include "WorkingText.h"
 
 #include <string>
 #include <string_view>
@@ -39,6 +40,8 @@ struct RowRecord
     const double *results = nullptr;
     std::string_view error; // empty when calculated
     const working::Working *working = nullptr; // the row's working when recorded (detail > 0); mind calculated
+    // Which settings the row's own columns gave, so its working names them.
+    const working::SettingOrigins *origins = nullptr;
 };
 
 class RowSink

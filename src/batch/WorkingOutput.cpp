@@ -2,10 +2,8 @@
 
 #include "ShownFigure.h"
 #include "StepOrders.h"
+#include "WorkingJson.h"
 #include "WorkingText.h"
-
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include <cmath>
 
@@ -35,40 +33,93 @@ void WorkingColumns::write(CsvWriter &output, const working::Working *working)
     }
     char text[figures::FigureTextCapacity];
     for (const working::Step *step : m_cells) {
-        const std::size_t length = step ? figures::writeFigure(step->amount, {step->decimals}, text) : 0;
+        const std::size_t length = step ? figures::writeFigure(step->amount, working::stepFormat(*step), text) : 0;
         output.plainField(std::string_view(text, length));
     }
 }
 
-std::string jsonLine(const JsonRow &row)
+void appendJsonLine(std::string &out, const JsonRow &row)
 {
-    QJsonObject object;
-    object.insert(QStringLiteral("format_version"), JsonLinesFormatVersion);
-    QJsonObject inputs;
+    using working::appendJsonNumber;
+    using working::appendJsonString;
+    out.append("{\"format_version\":");
+    appendJsonNumber(out, JsonLinesFormatVersion);
+    out.append(",\"inputs\":{");
     for (std::size_t c = 0; c < row.headers->size(); ++c) {
-        const std::string_view cell = c < row.fields->size() ? (*row.fields)[c] : std::string_view();
-        inputs.insert(QString::fromStdString((*row.headers)[c]),
-            QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size())));
+        if (c > 0)
+            out.push_back(',');
+        appendJsonString(out, (*row.headers)[c]);
+        out.push_back(':');
+        appendJsonString(out, c < row.fields->size() ? (*row.fields)[c] : std::string_view());
     }
-    object.insert(QStringLiteral("inputs"), inputs);
-    QJsonObject results;
+    out.append("},\"results\":{");
     for (std::size_t o = 0; o < row.outputs->size(); ++o) {
         const OutputColumn &column = (*row.outputs)[o];
-        const double value = row.calculated ? row.results[o] : NotShown;
+        if (o > 0)
+            out.push_back(',');
+        appendJsonString(out, column.valueName);
+        out.push_back(':');
         // The number the CSV file shows; none where the window shows none.
-        const double shown = figures::shownValue(value, column.format);
-        results.insert(QLatin1String(column.valueName), std::isfinite(shown) ? QJsonValue(shown) : QJsonValue());
+        const double value = row.calculated ? row.results[o] : NotShown;
+        appendJsonNumber(out, figures::shownValue(value, column.format));
     }
-    object.insert(QStringLiteral("results"), results);
-    object.insert(
-        QStringLiteral("error"), row.calculated ? QJsonValue() : QJsonValue(QString::fromStdString(*row.error)));
+    out.append("},\"error\":");
+    if (row.calculated)
+        out.append("null");
+    else
+        appendJsonString(out, *row.error);
+    const bool withWorking = row.working && row.calculated;
     if (row.detail >= 1) {
-        object.insert(
-            QStringLiteral("steps"), row.working && row.calculated ? working::workingJson(*row.working) : QJsonArray());
+        out.append(",\"steps\":");
+        if (withWorking)
+            // The words come with the text, at --detail 2.
+            working::appendWorkingJson(out, *row.working, row.origins, row.detail >= 2);
+        else
+            out.append("[]");
     }
     if (row.detail >= 2) {
-        object.insert(QLatin1String(WorkingTextColumn),
-            row.working && row.calculated ? working::workingText(*row.working, false) : QString());
+        out.append(",\"");
+        out.append(WorkingTextColumn);
+        out.append("\":");
+        if (withWorking) {
+            thread_local std::string text;
+            text.clear();
+            working::TextOptions options;
+            options.origins = row.origins;
+            working::appendWorkingText(text, *row.working, options);
+            appendJsonString(out, text);
+        } else {
+            out.append("\"\"");
+        }
     }
-    return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
+    out.push_back('}');
+}
+
+std::string jsonLine(const JsonRow &row)
+{
+    std::string line;
+    appendJsonLine(line, row);
+    return line;
+}
+
+working::SettingId settingIdOf(double SettingsValues::*member)
+{
+    using working::SettingId;
+    static const struct
+    {
+        double SettingsValues::*member;
+        SettingId id;
+    } settings[] = {{&SettingsValues::EmployeePensionPercent, SettingId::EmployeePensionPercent},
+        {&SettingsValues::EmployerPensionPercent, SettingId::EmployerPensionPercent},
+        {&SettingsValues::EmployeeUIFPercent, SettingId::EmployeeUIFPercent},
+        {&SettingsValues::EmployerUIFPercent, SettingId::EmployerUIFPercent},
+        {&SettingsValues::SkillsLevyPercent, SettingId::SkillsLevyPercent},
+        {&SettingsValues::EmployeeProvidentPercent, SettingId::EmployeeProvidentPercent},
+        {&SettingsValues::EmployerProvidentPercent, SettingId::EmployerProvidentPercent},
+        {&SettingsValues::UIFMonthlyLimit, SettingId::UIFMonthlyLimit}};
+    for (const auto &setting : settings) {
+        if (setting.member == member)
+            return setting.id;
+    }
+    return SettingId::None;
 }

@@ -3,6 +3,7 @@
 #include "CalculatorAdapter.h"
 #include "CsvWriter.h"
 #include "Working.h"
+#include "WorkingText.h"
 
 #include <string>
 #include <string_view>
@@ -55,6 +56,13 @@ struct JsonRow
     bool calculated = false;
     const std::string *error = nullptr;
     const working::Working *working = nullptr; // null below detail 1
+    const working::SettingOrigins *origins = nullptr; // which of the row's settings its own columns gave
     int detail = 0;
 };
+// Appends the row's line (without its end) to out, written straight as
+// UTF-8: valid JSON, quick enough for a million rows a second.
+void appendJsonLine(std::string &out, const JsonRow &row);
 std::string jsonLine(const JsonRow &row);
+
+// The setting a SettingsValues member holds, for the working's sources.
+working::SettingId settingIdOf(double SettingsValues::*member);

@@ -170,7 +170,8 @@ void XlsxSink::begin(const RowHeader &header)
     m_headerFormat = workbook_add_format(m_workbook);
     format_set_bold(m_headerFormat);
 
-    if (header.detail == 1) {
+    // --detail 2 keeps the columns of --detail 1 and adds the text.
+    if (header.detail >= 1) {
         const WorkingColumns columns(header.calculatorName, *header.outputs);
         m_workingNames = columns.names();
         for (std::size_t i = 0; i < m_workingNames.size(); ++i)
@@ -250,8 +251,13 @@ void XlsxSink::row(const RowRecord &record)
         writeWorkingColumns(row, column, record, style);
     if (m_working) {
         check(worksheet_write_number(m_working, row, 0, static_cast<double>(record.line), nullptr), "a line number");
-        if (record.calculated && record.working)
-            writeText(m_working, row, 1, working::workingText(*record.working, false).toStdString(), nullptr);
+        if (record.calculated && record.working) {
+            m_workingText.clear();
+            working::TextOptions options;
+            options.origins = record.origins;
+            working::appendWorkingText(m_workingText, *record.working, options);
+            writeText(m_working, row, 1, m_workingText, nullptr);
+        }
     }
 }
 
@@ -273,7 +279,7 @@ void XlsxSink::writeWorkingColumns(unsigned row, unsigned firstColumn, const Row
                 writeText(m_results, row, column, {}, textFormat(style));
             continue;
         }
-        const figures::FigureFormat format {step->decimals};
+        const figures::FigureFormat format = working::stepFormat(*step);
         const double shown = figures::shownValue(step->amount, format);
         if (std::isfinite(shown))
             writeNumber(row, column, shown, numberFormat(step->decimals, style));

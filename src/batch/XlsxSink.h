@@ -72,5 +72,6 @@ private:
     std::vector<const char *> m_workingNames; // --detail 1: the working's columns
     std::unordered_map<std::string_view, std::size_t> m_workingColumn;
     std::vector<const working::Step *> m_workingCells;
+    std::string m_workingText; // a row's working text, reused
     std::string m_text; // a cell's text as valid UTF-8, reused
 };

@@ -158,7 +158,7 @@ void CalculatorWindow::showWorking()
                                         : QStringLiteral("Nothing has been worked out yet: press Calculate.");
                 }
                 return rates::withRatesBlock(
-                    working::workingText(m_working, showAll, working::Language::English), payModel());
+                    working::workingText(m_working, showAll, workingLanguage()), payModel());
             },
             this);
     }
@@ -168,6 +168,12 @@ void CalculatorWindow::showWorking()
 WorkingPanel *CalculatorWindow::workingPanel() const
 {
     return m_workingPanel;
+}
+
+void CalculatorWindow::refreshWorking()
+{
+    if (m_workingPanel && m_workingPanel->isVisible())
+        m_workingPanel->refresh();
 }
 
 void CalculatorWindow::workingRecorded()

@@ -2,6 +2,7 @@
 
 #include "PayModel.h"
 #include "Working.h"
+#include "WorkingText.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -30,6 +31,9 @@ public:
 
     // The keyword of this window's page in the help.
     virtual QString helpKeyword() const { return objectName(); }
+    // The language the working panel reads in: the checks follow their
+    // print-out's language option.
+    virtual working::Language workingLanguage() const { return working::Language::English; }
 
     // The property that marks a field whose menu offers "Show working".
     static constexpr const char *showsWorkingInMenu = "showsWorkingInMenu";
@@ -79,6 +83,8 @@ protected:
     // After such a Calculate in a window with rates: the model of its pay,
     // made from the values the calculation was handed; none when it failed.
     void keepPayModel(std::optional<rates::PayModel> model);
+    // The panel reads the working again (its language changed).
+    void refreshWorking();
 
     void setDefaultButton(QPushButton *button);
     void keyPressEvent(QKeyEvent *event) override;

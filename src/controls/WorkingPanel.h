@@ -39,6 +39,7 @@ protected:
 
 private:
     void placeBeside();
+    void followCalculator();
 
     TextSource m_source;
     QWidget *m_calculator;
@@ -46,7 +47,13 @@ private:
     QCheckBox *m_showAll;
     QPushButton *m_copy;
     QPushButton *m_close;
+    bool m_steppedBack = false; // hidden while another calculator is active
 };
+
+// Where the panel goes for a calculator's frame on a screen's room: beside
+// the frame (right, else left, else below or above) and wholly on the
+// screen, as large as wanted where the room allows.
+QRect placeBesideFrame(const QRect &frame, const QRect &room, QSize wanted, int gap);
 
 // The key that opens the panel, named in the result fields' menu and in the
 // status tips. Free in every window and in the main window's menus.

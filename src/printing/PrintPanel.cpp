@@ -43,6 +43,7 @@ PrintPanel::PrintPanel(const QString &name, const Options &options, QWidget *win
         auto *languages = new QHBoxLayout;
         languages->addWidget(m_english);
         languages->addWidget(m_afrikaans);
+        connect(m_afrikaans, &QRadioButton::toggled, this, &PrintPanel::languageChosen);
         languages->addStretch();
         layout->addLayout(languages);
     }
@@ -104,8 +105,10 @@ QString PrintPanel::workingPage() const
         return QString();
     // The page speaks the report's language: read the options as the
     // dispatch does, so it is right during the print routine and before.
-    const qint16 language = m_options.languages && m_afrikaans->isChecked() ? 1 : 0;
-    return workingPageHtml(*m_working, language) + ratesPageHtml(m_payModel ? m_payModel() : nullptr, language);
+    const qint16 language = chosenLanguage();
+    const QWidget *window = parentWidget();
+    return workingPageHtml(*m_working, language, employeeName(), window ? window->windowTitle() : QString())
+        + ratesPageHtml(m_payModel ? m_payModel() : nullptr, language);
 }
 
 void PrintPanel::setChartPage(ChartPageSource source)
@@ -118,7 +121,7 @@ QString PrintPanel::chartPage() const
 {
     if (!m_chartPage || !m_addChart->isChecked())
         return QString();
-    return m_chartPage(m_options.languages && m_afrikaans->isChecked() ? 1 : 0);
+    return m_chartPage(chosenLanguage());
 }
 
 QString PrintPanel::addedPages() const
@@ -129,6 +132,11 @@ QString PrintPanel::addedPages() const
         return working + chart;
     // The chart's page starts a sheet of its own after the working's.
     return working + QStringLiteral("<div style=\"page-break-before: always;\">") + chart + QStringLiteral("</div>");
+}
+
+qint16 PrintPanel::chosenLanguage() const
+{
+    return m_options.languages && m_afrikaans->isChecked() ? 1 : 0;
 }
 
 QString PrintPanel::employeeName() const

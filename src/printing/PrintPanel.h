@@ -65,6 +65,8 @@ public:
     QString employeeName() const;
     // PrintLanguage as the last dispatch set it: 0 English, 1 Afrikaans.
     qint16 printLanguage() const { return m_printLanguage; }
+    // The language the options choose now (0 English, 1 Afrikaans), before any print.
+    qint16 chosenLanguage() const;
 
     QLineEdit *nameBox() const { return m_name; }
 
@@ -91,6 +93,8 @@ public:
 
 signals:
     void employeeNameChanged(const QString &name);
+    // The English or Afrikaans option was chosen.
+    void languageChosen();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

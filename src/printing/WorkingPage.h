@@ -10,5 +10,7 @@
 // the window's last Calculate as HTML for the report engine, in the report's
 // language (0 English, 1 Afrikaans), in the lines of the working's text with
 // the steps that add nothing folded away, as the working panel first shows
-// them. Every text is escaped.
-QString workingPageHtml(const working::Working &working, qint16 language);
+// them. Headed by the employee's name and the calculator's title; each
+// step's lines wrap under their own indent. Every text is escaped.
+QString workingPageHtml(const working::Working &working, qint16 language, const QString &employeeName = QString(),
+    const QString &calculatorTitle = QString());

@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
+
 // --detail and --format jsonl: the working of each row, beside the results.
 
 namespace {
@@ -63,15 +65,66 @@ TEST(BatchWorking, DetailOneAddsTheSameIntermediateColumnsToEveryRowAfterTheErro
     EXPECT_EQ(detailed[3][columnOf(header, "Rebate")], "8500.00");
 }
 
-TEST(BatchWorking, DetailTwoAddsTheWorkingAsText)
+TEST(BatchWorking, DetailTwoKeepsTheColumnsOfDetailOneAndAddsTheWorkingAsText)
 {
+    const auto one = recordsOf(run("monthly", kMonthlyRows, 1, OutputFormat::Csv));
     const auto records = recordsOf(run("monthly", kMonthlyRows, 2, OutputFormat::Csv));
     const std::size_t working = columnOf(records[0], "working");
     EXPECT_EQ(working, records[0].size() - 1);
-    EXPECT_NE(records[1][working].find("AnnualTaxableIncome = 125 000.00"), std::string::npos) << records[1][working];
-    EXPECT_NE(
-        records[1][working].find("bracket R 110 000 – R 140 000: R 22 600 + 30 % of the excess"), std::string::npos);
+    for (std::size_t r = 0; r < one.size(); ++r) {
+        ASSERT_EQ(records[r].size(), one[r].size() + 1) << "row " << r;
+        EXPECT_TRUE(std::equal(one[r].begin(), one[r].end(), records[r].begin())) << "row " << r;
+    }
+    EXPECT_NE(records[1][working].find("Taxable income for the year = 125 000.00"), std::string::npos)
+        << records[1][working];
+    EXPECT_NE(records[1][working].find("income tax bracket R 110 000 – R 140 000: R 22 600 + 30 % of the income above "
+                                       "R 110 000"),
+        std::string::npos);
     EXPECT_EQ(records[2][working], "");
+}
+
+// Every setting the text quotes says where the row took it from: its own
+// column when the cell holds a value, else the settings store, and the figure
+// is that cell's or the store's.
+TEST(BatchWorking, EverySettingSaysWhetherItCameFromTheRowOrTheStore)
+{
+    const std::string rows = "EmployeeAge,Salary,EmployeeUIFPercent,UIFMonthlyLimit\r\n"
+                             "40,10000,0.75,\r\n"
+                             "40,10000,,9000\r\n";
+    const auto records = recordsOf(run("monthly", rows, 2, OutputFormat::Csv, storedSettings(1, 1, 1, 8099)));
+    ASSERT_EQ(records.size(), 3u);
+    const std::size_t working = columnOf(records[0], "working");
+    const std::string &first = records[1][working];
+    const std::string &second = records[2][working];
+    EXPECT_NE(first.find("Employee UIF portion 0.75 % (setting, from this row's column “EmployeeUIFPercent”)"),
+        std::string::npos)
+        << first;
+    EXPECT_NE(first.find("UIF monthly limit 8 099.00 (setting, from the Setup panel's store)"), std::string::npos)
+        << first;
+    EXPECT_NE(second.find("Employee UIF portion 1.00 % (setting, from the Setup panel's store)"), std::string::npos)
+        << second;
+    EXPECT_NE(second.find("UIF monthly limit 9 000.00 (setting, from this row's column “UIFMonthlyLimit”)"),
+        std::string::npos)
+        << second;
+    // The JSON says the same, and shows each step's figure as shown beside its amount.
+    const std::string json = run("monthly", rows, 1, OutputFormat::JsonLines, storedSettings(1, 1, 1, 8099));
+    const QJsonObject line = QJsonDocument::fromJson(QByteArray::fromStdString(json).split('\n')[0]).object();
+    bool sawColumn = false;
+    for (const QJsonValue &step : line.value("steps").toArray()) {
+        const QJsonObject object = step.toObject();
+        EXPECT_TRUE(object.contains("shown")) << object.value("name").toString().toStdString();
+        EXPECT_LE(std::fabs(object.value("shown").toDouble() - object.value("amount").toDouble()), 0.5);
+        for (const QJsonValue &use : object.value("uses").toArray()) {
+            const QJsonObject figure = use.toObject();
+            if (figure.value("name").toString() == "EmployeeUIFPercent") {
+                EXPECT_EQ(figure.value("from").toString(), "column");
+                EXPECT_EQ(figure.value("column").toString(), "EmployeeUIFPercent");
+                EXPECT_DOUBLE_EQ(figure.value("amount").toDouble(), 0.75);
+                sawColumn = true;
+            }
+        }
+    }
+    EXPECT_TRUE(sawColumn);
 }
 
 TEST(BatchWorking, JsonLinesCarryVersionInputsResultsErrorAndSteps)

@@ -98,15 +98,19 @@ TEST_F(WorkingPrintTest, AddTheWorkingPutsASecondPageInTheReportsLanguage)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.option);
         const QStringList text = printPages(true, c.option);
-        EXPECT_EQ(pages, 2);
-        ASSERT_EQ(text.size(), 2);
+        // The report, then the working on a sheet of its own (on more than
+        // one when it is long).
+        EXPECT_GE(pages, 2);
+        ASSERT_GE(text.size(), 2);
+        EXPECT_EQ(text.size(), pages);
         EXPECT_FALSE(text[0].contains(QString::fromUtf8(c.title)));
         EXPECT_TRUE(text[1].contains(QString::fromUtf8(c.title))) << text[1].toStdString();
-        // The first step and the last, as the working panel words them.
+        const QString working = text.mid(1).join(QLatin1Char(' ')).simplified();
+        // The first step, as the working panel words it.
         for (int line : {0, 1}) {
             const QString step = workingLine(line, c.language);
-            EXPECT_TRUE(text[1].simplified().contains(step.simplified())) << step.toStdString() << " not in:\n"
-                                                                          << text[1].toStdString();
+            EXPECT_TRUE(working.contains(step.simplified())) << step.toStdString() << " not in:\n"
+                                                             << working.toStdString();
         }
     }
 

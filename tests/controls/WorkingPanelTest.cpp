@@ -4,6 +4,7 @@
 #include "NumberEdit.h"
 #include "OutputField.h"
 #include "WidgetDriver.h"
+#include "WorkingSteps.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -48,14 +49,16 @@ public:
         working::Working *steps = freshWorking();
         working::Step unused;
         unused.valueName = "Discount";
-        unused.sentence = QStringLiteral("No discount.");
+        unused.sentence = "No discount.";
         unused.addsNothing = true;
         steps->add(unused);
         working::Step doubled;
         doubled.valueName = "Doubled";
         doubled.amount = amount * 2;
-        doubled.sentence = QStringLiteral("The amount twice over.");
-        doubled.uses = {{QStringLiteral("Amount"), amount, working::Source::Input, QString()}};
+        doubled.sentence = "The amount twice over.";
+        doubled.operation = working::Operation::Product;
+        doubled.uses.push_back(working::input("Amount", amount));
+        doubled.uses.push_back(working::constant("two", 2));
         steps->add(doubled);
         result->setValue(doubled.amount);
         workingRecorded();
@@ -180,6 +183,37 @@ TEST_F(WorkingPanelTest, FollowsTheNextCalculateAndFoldsWhatAddsNothing)
     EXPECT_EQ(window.result->text(), "2 469.00");
     EXPECT_TRUE(panelText().contains(QLatin1String("Doubled = 2 469.00")));
     EXPECT_EQ(window.lastWorking().steps().size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+// Wherever the calculator stands, the panel goes on the screen and over
+// none of it while any side has room.
+TEST(WorkingPanelPlace, BesideTheFrameAndOnTheScreen)
+{
+    const QRect screen(0, 0, 1280, 800);
+    const QSize wanted(520, 500);
+    const struct
+    {
+        const char *where;
+        QRect frame;
+    } cases[] = {
+        {"left of the screen", QRect(10, 10, 600, 500)},
+        {"right of the screen", QRect(700, 10, 570, 500)},
+        {"wide, in the middle", QRect(200, 10, 900, 300)},
+        {"tall and wide at the bottom", QRect(100, 300, 1000, 490)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.where);
+        const QRect place = placeBesideFrame(c.frame, screen, wanted, 6);
+        EXPECT_TRUE(screen.contains(place))
+            << place.x() << "," << place.y() << " " << place.width() << "x" << place.height();
+        EXPECT_FALSE(place.intersects(c.frame))
+            << place.x() << "," << place.y() << " " << place.width() << "x" << place.height();
+        EXPECT_GE(place.width(), 320);
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "RecordingMessageService.h"
 #include "ReportControl.h"
 #include "WidgetDriver.h"
+#include "WorkingSteps.h"
 
 #include <QCheckBox>
 #include <QPrinter>
@@ -23,20 +24,20 @@ working::Working sampleWorking()
     working::Step income;
     income.valueName = "AnnualTaxableIncome";
     income.amount = 123456.78;
-    income.sentence = QStringLiteral("Salary and <b>bonus</b> for the year.");
-    income.sentenceAfrikaans = QStringLiteral("Salaris en bonus vir die jaar.");
-    income.uses = {{QStringLiteral("Salary"), 120000, working::Source::Input, QString()},
-        {QStringLiteral("primary rebate"), 5400, working::Source::Rule, QStringLiteral("R 5 400 for everyone")}};
+    income.sentence = "Salary and <b>bonus</b> for the year.";
+    income.sentenceAfrikaans = "Salaris en bonus vir die jaar.";
+    income.uses.push_back(working::input("Salary", 120000));
+    income.uses.push_back(working::rule("primary rebate", 5400, "R 5 400 for everyone"));
     steps.add(income);
     working::Step medical;
     medical.valueName = "MedicalDeduction";
-    medical.sentence = QStringLiteral("No medical aid deduction.");
+    medical.sentence = "No medical aid deduction.";
     medical.addsNothing = true;
     steps.add(medical);
     working::Step tax;
     tax.valueName = "AnnualTax";
     tax.amount = 27654.32;
-    tax.sentence = QStringLiteral("Tax on the income after the rebate.");
+    tax.sentence = "Tax on the income after the rebate.";
     steps.add(tax);
     return steps;
 }
@@ -57,11 +58,17 @@ TEST(WorkingPage, ShowsTheStepsInTheReportsLanguageWithFoldedStepsLeftOut)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.language);
-        const QString html = workingPageHtml(steps, c.language);
+        const QString html
+            = workingPageHtml(steps, c.language, QStringLiteral("A. <Person>"), QStringLiteral("Annual Check"));
         EXPECT_TRUE(html.contains(QString::fromUtf8(c.title)));
+        // Headed by the calculator's title and the employee's name, escaped.
+        EXPECT_TRUE(html.contains(QStringLiteral("Annual Check")));
+        EXPECT_TRUE(html.contains(QStringLiteral("A. &lt;Person&gt;")));
         EXPECT_TRUE(html.contains(QString::fromUtf8(c.incomeSentence)));
-        // The lines of the working's text: numbered by their place, folded step included.
-        EXPECT_TRUE(html.contains(QStringLiteral("3. AnnualTax = 27 654.32")));
+        // The lines of the working's text, numbered as printed, by their captions.
+        EXPECT_TRUE(html.contains(c.language == 1 ? QStringLiteral("2. Belasting vir die jaar = 27 654.32")
+                                                  : QStringLiteral("2. Tax for the year = 27 654.32")))
+            << html.toStdString();
         EXPECT_TRUE(html.contains(QStringLiteral("Tax on the income after the rebate.")));
         EXPECT_TRUE(html.contains(QStringLiteral("123 456.78")));
         EXPECT_TRUE(html.contains(QStringLiteral("R 5 400 for everyone")));
@@ -127,7 +134,7 @@ TEST_F(AddedPageTest, ComesAfterTheReportOnASheetOfItsOwnAndOnlyOnce)
     EXPECT_TRUE(pages[1].contains(QStringLiteral("How these figures were worked out")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Tax on the income after the rebate.")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("27 654.32")));
-    EXPECT_TRUE(pages[1].contains(QStringLiteral("AnnualTaxableIncome")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Taxable income for the year")));
     EXPECT_TRUE(pages[1].contains(QRegularExpression(QStringLiteral("2 ?/ ?2"))));
 
     // The next print is the report alone.

@@ -12,10 +12,10 @@ namespace working {
 void recordRebate(Working &working, qint16 age, double rebate);
 
 // valueName: the scale's tax on income (an earlier step called incomeName),
-// worked in the bracket the income falls in.
+// worked in the bracket the income falls in. The sentences are static texts.
 void recordScaleTax(Working &working, const char *valueName, const char *incomeName, double income, double tax,
-    const QString &english, const QString &afrikaans = QString());
-void recordScaleTax(Working &working, const char *valueName, const Figure &income, double tax, const QString &english,
-    const QString &afrikaans = QString());
+    const char *english, const char *afrikaans = nullptr);
+void recordScaleTax(Working &working, const char *valueName, const Figure &income, double tax, const char *english,
+    const char *afrikaans = nullptr);
 
 } // namespace working

@@ -52,6 +52,7 @@ CheckWindow::CheckWindow(const AppServices &services, QWidget *parent)
     fraPrint = new PrintPanel(QStringLiteral("fraPrint"), this);
     connect(cmdPrint, &QPushButton::clicked, fraPrint, &PrintPanel::showInFront);
     connect(fraPrint, &PrintPanel::employeeNameChanged, this, [this](const QString &name) { EmployeeName = name; });
+    connect(fraPrint, &PrintPanel::languageChosen, this, [this] { refreshWorking(); });
     fraPrint->setPrintRoutine(m_services.module, [this] { PrintCheck(); });
     fraPrint->setWorking(&lastWorking());
     offerPayChart(*this, *fraPrint, m_services.messages);
@@ -134,4 +135,9 @@ void CheckWindow::saveSetup()
     QCoreApplication::processEvents();
     if (self)
         Calculate();
+}
+
+working::Language CheckWindow::workingLanguage() const
+{
+    return fraPrint->chosenLanguage() == 1 ? working::Language::Afrikaans : working::Language::English;
 }

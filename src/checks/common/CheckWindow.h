@@ -44,6 +44,9 @@ public:
     // The name typed in the print panel; empty when the window opens.
     QString EmployeeName;
 
+    // The working reads in the print-out's language.
+    working::Language workingLanguage() const override;
+
 protected:
     const AppServices &services() const { return m_services; }
     FieldGrid &rows() { return m_rows; }

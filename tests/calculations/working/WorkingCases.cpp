@@ -49,18 +49,22 @@ private:
     std::mt19937 m_engine;
 };
 
-SettingsValues drawSettings(Draw &d)
+// The settings a case's calculation takes, kept in the case for the tests
+// that check the working's figures against them.
+SettingsValues drawSettings(Draw &d, WorkingCase &c)
 {
     SettingsValues s;
-    const double rates[] = {0, 1, 5, 7.5};
-    s.EmployeePensionPercent = rates[d.below(4)];
-    s.EmployerPensionPercent = rates[d.below(4)];
-    s.EmployeeProvidentPercent = rates[d.below(4)];
-    s.EmployerProvidentPercent = rates[d.below(4)];
+    // Rates with three decimals too: the working must show every decimal it used.
+    const double rates[] = {0, 1, 5, 7.5, 8.555};
+    s.EmployeePensionPercent = rates[d.below(5)];
+    s.EmployerPensionPercent = rates[d.below(5)];
+    s.EmployeeProvidentPercent = rates[d.below(5)];
+    s.EmployerProvidentPercent = rates[d.below(5)];
     s.EmployeeUIFPercent = 1;
     s.EmployerUIFPercent = 1;
     s.SkillsLevyPercent = 1;
     s.UIFMonthlyLimit = d.chance(4) ? 10000 : 8099;
+    c.settings = s;
     return s;
 }
 
@@ -111,7 +115,7 @@ WorkingCase monthly(Draw &d)
     v.StartDate = taxrules::dayNumberFromDate(QDate(first.year(), first.month(), startDay));
     v.EndDate = taxrules::dayNumberFromDate(QDate(first.year(), first.month(), endDay));
     Module1 module;
-    c.calculated = calculateMonthlyCheck(v, drawSettings(d), module, Draw::into(c)) == MonthlyRefusal::None;
+    c.calculated = calculateMonthlyCheck(v, drawSettings(d, c), module, Draw::into(c)) == MonthlyRefusal::None;
     c.results = {
         {"TaxableTravelAllowance", wholeRandTaxableTravel(v.TaxableTravelAllowance)}, {"TaxDeduction", v.TaxDeduction}};
     addUifLevy(c, v.UifLevy);
@@ -126,7 +130,7 @@ WorkingCase weekly(Draw &d)
     v.NormalWorkWeek = 1 + static_cast<int>(d.below(7));
     v.ThisWorkWeek = d.chance(2) ? v.NormalWorkWeek : 1 + static_cast<int>(d.below(v.NormalWorkWeek));
     Module1 module;
-    c.calculated = calculateWeeklyCheck(v, drawSettings(d), module, Draw::into(c)) == WeeklyRefusal::None;
+    c.calculated = calculateWeeklyCheck(v, drawSettings(d, c), module, Draw::into(c)) == WeeklyRefusal::None;
     c.results = {{"TaxDeduction", v.TaxDeduction}};
     addUifLevy(c, v.UifLevy);
     return c;
@@ -138,7 +142,7 @@ WorkingCase daily(Draw &d)
     DailyCheckValues v;
     drawPay(d, v, 2000);
     Module1 module;
-    calculateDailyCheck(v, drawSettings(d), module, Draw::into(c));
+    calculateDailyCheck(v, drawSettings(d, c), module, Draw::into(c));
     c.calculated = true;
     c.results = {{"TaxDeduction", v.TaxDeduction}};
     addUifLevy(c, v.UifLevy);
@@ -166,7 +170,7 @@ WorkingCase package(Draw &d, bool netToGross, salarypackage::PackagePeriod perio
     v.sumOtherExpenses();
     v.CompanyCarCost = d.chance(2) ? 0 : d.rand(scale / 10, 0);
     v.EmployerMedicalAid = d.cents(scale / 20);
-    const SettingsValues s = drawSettings(d);
+    const SettingsValues s = drawSettings(d, c);
     v.EmployeePensionPercent = s.EmployeePensionPercent;
     v.EmployerPensionPercent = s.EmployerPensionPercent;
     v.EmployeeProvidentPercent = s.EmployeeProvidentPercent;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SettingsValues.h"
 #include "Working.h"
 
 #include <cstdint>
@@ -17,6 +18,7 @@ struct WorkingCase
     working::Working working;
     std::vector<std::pair<std::string, double>> results;
     bool endsWithProof = false; // net-to-gross: the proof follows the results
+    SettingsValues settings; // the Setup panel's values the calculation took
 };
 
 const std::vector<std::string> &calculatorsWithWorking();

@@ -1,4 +1,5 @@
 #include "WorkingCases.h"
+#include "WorkingJson.h"
 #include "WorkingText.h"
 
 #include <QDir>
@@ -52,7 +53,12 @@ TEST(WorkingExpected, TextAndJsonOfStoredCasesStayAsTheyWere)
                 compareWithFile(stem + QStringLiteral(".af.txt"),
                     working::workingText(c.working, false, working::Language::Afrikaans).toUtf8());
             }
-            compareWithFile(stem + QStringLiteral(".json"), QJsonDocument(working::workingJson(c.working)).toJson());
+            std::string json;
+            working::appendWorkingJson(json, c.working);
+            // Kept indented, so that a change reads line by line.
+            const QJsonDocument parsed = QJsonDocument::fromJson(QByteArray::fromStdString(json));
+            ASSERT_TRUE(parsed.isArray()) << json;
+            compareWithFile(stem + QStringLiteral(".json"), parsed.toJson());
         }
         EXPECT_EQ(kept, kCasesPerCalculator) << calculator;
     }

@@ -23,9 +23,21 @@ using working::Step;
 
 constexpr std::uint32_t kSeeds = 400;
 
+// The figures a step works with: its figures less the ones that only
+// decided its branch.
+std::vector<Figure> operandsOf(const Step &step)
+{
+    std::vector<Figure> operands;
+    for (const Figure &figure : step.uses) {
+        if (!figure.reason)
+            operands.push_back(figure);
+    }
+    return operands;
+}
+
 double rework(const Step &step)
 {
-    const std::vector<Figure> &u = step.uses;
+    const std::vector<Figure> u = operandsOf(step);
     double r = 0;
     switch (step.operation) {
     case Operation::None:
@@ -75,6 +87,15 @@ double rework(const Step &step)
         EXPECT_EQ(u.size(), 4u) << step.valueName;
         r = u.at(1).amount + (u.at(0).amount - u.at(2).amount) * u.at(3).amount / 100;
         break;
+    case Operation::DaysInclusive:
+        r = u.at(1).amount - u.at(0).amount + 1;
+        break;
+    case Operation::DifferenceQuotient:
+        r = (u.at(0).amount - u.at(1).amount) / u.at(2).amount;
+        break;
+    case Operation::MonthShareOfYearLess:
+        r = (u.at(0).amount - u.at(1).amount * u.at(2).amount) / u.at(2).amount;
+        break;
     }
     if (step.wholeRandDown)
         r = std::floor(r);
@@ -106,8 +127,10 @@ TEST(Working, EveryOperationWorksOutAgainFromItsFigures)
         for (const Step &step : c.working.steps()) {
             if (step.operation == Operation::None)
                 continue;
-            // Exact: the figures are the very doubles the calculation used.
-            EXPECT_EQ(rework(step), step.amount) << step.valueName;
+            // The figures are the very doubles the calculation used; only an
+            // operation written in another order (a × (b ÷ 100)) may differ
+            // in the last bits.
+            EXPECT_NEAR(rework(step), step.amount, 1e-9 * std::max(1.0, std::fabs(step.amount))) << step.valueName;
         }
     });
 }
@@ -153,7 +176,9 @@ TEST(Working, NetToGrossProofShowsTheSalaryFoundIsTheFirstRandAboveTheNetRequire
             const Step &lessOne = steps[steps.size() - 2];
             if (std::strcmp(lessOne.valueName, "NetAtOneRandLess") == 0) {
                 EXPECT_LE(lessOne.amount, required);
-                EXPECT_EQ(lessOne.uses.at(0).amount, found.uses.at(0).amount - 1);
+                // The salary found, and the rand taken off it for the second pass.
+                EXPECT_EQ(lessOne.uses.at(0).amount, found.uses.at(0).amount);
+                EXPECT_EQ(lessOne.uses.at(1).amount, 1);
             } else {
                 EXPECT_EQ(found.uses.at(0).amount, 1);
             }
@@ -169,9 +194,9 @@ TEST(Working, AnEarlierStepAFigureNamesIsThereWithThatAmount)
             for (const Figure &figure : step.uses) {
                 if (figure.source != working::Source::Step)
                     continue;
-                const auto found = seen.find(figure.name.toStdString());
-                ASSERT_NE(found, seen.end()) << step.valueName << " uses " << figure.name.toStdString();
-                EXPECT_EQ(found->second, figure.amount) << step.valueName << " uses " << figure.name.toStdString();
+                const auto found = seen.find(figure.name);
+                ASSERT_NE(found, seen.end()) << step.valueName << " uses " << figure.name;
+                EXPECT_EQ(found->second, figure.amount) << step.valueName << " uses " << figure.name;
             }
             seen[step.valueName] = step.amount;
         }

@@ -21,14 +21,15 @@ double taxAfterRebate(
     module.AnnualTaxableIncome = annualIncome;
     module.CalcTaxAfterRebate();
     if (working) {
-        recordScaleTax(*working, taxName, income, module.AnnualTax, QStringLiteral("The scale's tax on that income."));
+        recordScaleTax(*working, taxName, income, module.AnnualTax, ("The scale's tax on that income."));
         StepBuilder(name, module.NetAnnualTax)
             .op(Operation::Difference)
-            .says(QStringLiteral("The tax less the primary rebate, not below 0."))
+            .says(("The tax less the primary rebate, not below 0."))
             .uses(earlier(taxName, module.AnnualTax))
-            .uses(rule(QStringLiteral("primary rebate"), taxrules::PrimaryRebate,
-                QStringLiteral("primary rebate ") + taxrules::randText(taxrules::PrimaryRebate)))
+            .uses(rule("primary rebate", taxrules::PrimaryRebate, "primary rebate R 5 400"))
             .notBelowZero()
+            .decimals(0)
+            .shownCutDown()
             .into(*working);
     }
     return module.NetAnnualTax;
@@ -38,8 +39,8 @@ void recordWithCar(Working &w, const char *name, double income, double carTaxabl
 {
     StepBuilder(name, sum)
         .op(Operation::Sum)
-        .says(QStringLiteral("The present taxable income with the car's taxable value."))
-        .uses(input(QStringLiteral("PresentTaxableIncome"), income))
+        .says(("The present taxable income with the car's taxable value."))
+        .uses(input(("PresentTaxableIncome"), income))
         .uses(earlier(carName, carTaxable))
         .into(w);
 }
@@ -51,7 +52,7 @@ bool calculateCarComparison(Module1 &module, CarComparisonResults &r, working::W
     const double income = module.PresentTaxableIncome;
     if (income == 0)
         return false;
-    const Figure presentIncome = input(QStringLiteral("PresentTaxableIncome"), income);
+    const Figure presentIncome = input(("PresentTaxableIncome"), income);
     r.PresentTax = taxAfterRebate(module, income, presentIncome, "PresentTaxBeforeRebate", "PresentTax", working);
     r.CarTaxable1 = 0.018 * 12 * module.ComparisonCarValue;
     r.CarTaxable2 = 0.04 * 12 * module.ComparisonCarValue;
@@ -67,11 +68,13 @@ bool calculateCarComparison(Module1 &module, CarComparisonResults &r, working::W
         for (const auto &car : cars) {
             StepBuilder(car.name, car.amount)
                 .op(Operation::Product)
-                .says(QStringLiteral("The company car's taxable value for a year: the monthly rate, 12 months, the "
-                                     "car's value."))
-                .uses(rule(QStringLiteral("monthly rate"), car.rate, QLatin1String(car.words), 3))
-                .uses(rule(QStringLiteral("months"), 12, QString(), 0))
-                .uses(input(QStringLiteral("ComparisonCarValue"), module.ComparisonCarValue))
+                .says(("The company car's taxable value for a year: the monthly rate, 12 months, the "
+                       "car's value."))
+                .uses(rule(("monthly rate"), car.rate, car.words, 3))
+                .uses(constant("months", 12))
+                .uses(input(("ComparisonCarValue"), module.ComparisonCarValue))
+                .decimals(0)
+                .shownCutDown()
                 .into(*working);
         }
     }
@@ -91,8 +94,9 @@ bool calculateCarComparison(Module1 &module, CarComparisonResults &r, working::W
         module.TravelIndex = kRecord;
         module.CalcDeemedCostClaim();
         if (working)
-            travelsteps::recordDeemedCost(*working, module.TravelWork, module.TravelResult, module.IncludeFuel != 0,
-                module.IncludeMaintenance != 0);
+            travelsteps::recordDeemedCost(*working, module.TravelWork, module.TravelResult,
+                rule("days in a full year", module.TravelWork.Days, "the comparison is over a full year", 0),
+                module.IncludeFuel != 0, module.IncludeMaintenance != 0);
     } else if (record.Method == 1) {
         module.TravelIndex = kRecord;
         // The actual costs do not use the vehicle's value.
@@ -106,10 +110,10 @@ bool calculateCarComparison(Module1 &module, CarComparisonResults &r, working::W
     if (working) {
         StepBuilder("IncomeWithAllowance", lessDeduction)
             .op(Operation::Sum)
-            .says(QStringLiteral("The present taxable income with the travel allowance, less its business cost, "
-                                 "over a full year."))
-            .uses(input(QStringLiteral("PresentTaxableIncome"), income))
-            .uses(input(QStringLiteral("Allowance"), module.TravelWork.Allowance))
+            .says(("The present taxable income with the travel allowance, less its business cost, "
+                   "over a full year."))
+            .uses(input(("PresentTaxableIncome"), income))
+            .uses(input(("Allowance"), module.TravelWork.Allowance))
             .uses(less(earlier("TravelDeduction", module.TravelResult.TravelDeduction)))
             .into(*working);
     }

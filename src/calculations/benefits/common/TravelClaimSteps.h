@@ -8,8 +8,10 @@
 // comparison both run them).
 namespace travelsteps {
 
+// days: the period's days as the calculator has them (a step of the travel
+// allowance's working, the car comparison's full year).
 void recordDeemedCost(working::Working &working, const taxrules::TravelRecord &record,
-    const taxrules::TravelResults &results, bool includeFuel, bool includeMaintenance);
+    const taxrules::TravelResults &results, const working::Figure &days, bool includeFuel, bool includeMaintenance);
 void recordActualCost(
     working::Working &working, const taxrules::TravelRecord &record, const taxrules::TravelResults &results);
 

@@ -24,13 +24,11 @@ double monthlyValue(const CarInputs &inputs, double rate, Working *working)
     if (working) {
         StepBuilder(first ? "FirstCarAtRate" : "SecondCarAtRate", value)
             .op(Operation::Product)
-            .says(first ? QStringLiteral("1.8 % of the car's value for a month, as a first car.")
-                        : QStringLiteral("4 % of the car's value for a month, as a second car."))
-            .uses(input(QStringLiteral("CompCarValue"), inputs.CarValue))
-            .uses(rule(QStringLiteral("monthly rate"), rate,
-                first ? QStringLiteral("1.8 % a month for a first car")
-                      : QStringLiteral("4 % a month for a second car"),
-                3))
+            .says(first ? ("1.8 % of the car's value for a month, as a first car.")
+                        : ("4 % of the car's value for a month, as a second car."))
+            .uses(input(("CompCarValue"), inputs.CarValue))
+            .uses(rule(("monthly rate"), rate,
+                first ? ("1.8 % a month for a first car") : ("4 % a month for a second car"), 3))
             .into(*working);
     }
     const double atRate = value;
@@ -41,16 +39,16 @@ double monthlyValue(const CarInputs &inputs, double rate, Working *working)
     if (working) {
         StepBuilder step(first ? "FirstCarMonth" : "SecondCarMonth", value);
         step.op(Operation::Difference)
-            .says(QStringLiteral("Less R 120 when the employee pays the fuel and R 85 when the employee pays the "
-                                 "maintenance."))
+            .says(("Less R 120 when the employee pays the fuel and R 85 when the employee pays the "
+                   "maintenance."))
             .uses(earlier(first ? "FirstCarAtRate" : "SecondCarAtRate", atRate))
             .foldedIf(value == atRate);
         if (inputs.FuelPaidBy == 2)
-            step.uses(rule(QStringLiteral("fuel paid by the employee"), kFuelPerMonth,
-                QStringLiteral("R 120 a month off when the employee pays the fuel")));
+            step.uses(rule(
+                ("fuel paid by the employee"), kFuelPerMonth, ("R 120 a month off when the employee pays the fuel")));
         if (inputs.MaintPaidBy == 2)
-            step.uses(rule(QStringLiteral("maintenance paid by the employee"), kMaintenancePerMonth,
-                QStringLiteral("R 85 a month off when the employee pays the maintenance")));
+            step.uses(rule(("maintenance paid by the employee"), kMaintenancePerMonth,
+                ("R 85 a month off when the employee pays the maintenance")));
         step.into(*working);
     }
     return value;
@@ -60,9 +58,9 @@ void recordAmount(Working &w, const char *name, const char *monthName, double mo
 {
     StepBuilder(name, amount)
         .op(Operation::Product)
-        .says(QStringLiteral("The month's value for the months of use."))
+        .says(("The month's value for the months of use."))
         .uses(earlier(monthName, month))
-        .uses(input(QStringLiteral("CompCarMonths"), months, 0))
+        .uses(input(("CompCarMonths"), months, 0))
         .decimals(0)
         .into(w);
 }

@@ -45,9 +45,10 @@ TravelAllowanceOutcome calculateTravelAllowance(Module1 &module, int startDate, 
     outcome.Days = record.Days;
     if (working) {
         StepBuilder("Days", record.Days)
-            .says(QStringLiteral("Days from the start date to the end date, both counted."))
-            .uses(dateInput(QStringLiteral("StartDate"), startDate))
-            .uses(dateInput(QStringLiteral("EndDate"), endDate))
+            .op(Operation::DaysInclusive)
+            .says(("Days from the start date to the end date, both counted."))
+            .uses(dateInput(("StartDate"), startDate))
+            .uses(dateInput(("EndDate"), endDate))
             .decimals(0)
             .into(*working);
     }
@@ -56,9 +57,9 @@ TravelAllowanceOutcome calculateTravelAllowance(Module1 &module, int startDate, 
         outcome.deemed = DeemedCostShown();
         if (working && record.Method != 1) {
             StepBuilder("TravelDeduction", 0)
-                .says(QStringLiteral("With no vehicle value, or no days, nothing is worked out: every figure reads 0."))
-                .uses(input(QStringLiteral("VehicleValue"), record.VehicleValue))
-                .uses(input(QStringLiteral("Days"), record.Days, 0))
+                .says(("With no vehicle value, or no days, nothing is worked out: every figure reads 0."))
+                .uses(input(("VehicleValue"), record.VehicleValue))
+                .uses(input(("Days"), record.Days, 0))
                 .into(*working);
         }
     } else if (record.Method == 0) {
@@ -66,7 +67,8 @@ TravelAllowanceOutcome calculateTravelAllowance(Module1 &module, int startDate, 
         module.CalcDeemedCostClaim();
         outcome.deemed = deemedShown(module);
         if (working)
-            travelsteps::recordDeemedCost(*working, module.TravelWork, module.TravelResult, module.IncludeFuel != 0,
+            travelsteps::recordDeemedCost(*working, module.TravelWork, module.TravelResult,
+                working::earlier("Days", module.TravelWork.Days, 0), module.IncludeFuel != 0,
                 module.IncludeMaintenance != 0);
     }
     if (record.Method == 1) {

@@ -38,12 +38,12 @@ void recordMedicalAid(Working &w, qint16 age, double entered, double counted)
 {
     const bool below65 = age < taxrules::SecondaryRebateAge;
     StepBuilder("MedicalAidCounted", counted)
-        .says(below65 ? QStringLiteral("Medical aid counts only from age 65, so it is taken as 0.")
-                      : QStringLiteral("From age 65 the medical aid counts as entered."),
-            below65 ? QStringLiteral("Mediese fonds tel eers vanaf ouderdom 65 en word dus as 0 geneem.")
-                    : QStringLiteral("Vanaf ouderdom 65 tel die mediese fonds soos ingevoer."))
-        .uses(input(QStringLiteral("EmployeeAge"), age, 0))
-        .uses(input(QStringLiteral("MedicalAid"), entered))
+        .says(below65 ? ("Medical aid counts only from age 65, so it is taken as 0.")
+                      : ("From age 65 the medical aid counts as entered."),
+            below65 ? ("Mediese fonds tel eers vanaf ouderdom 65 en word dus as 0 geneem.")
+                    : ("Vanaf ouderdom 65 tel die mediese fonds soos ingevoer."))
+        .because(input("EmployeeAge", age, 0))
+        .uses(input(("MedicalAid"), entered))
         .foldedIf(entered == counted)
         .into(w);
 }
@@ -52,12 +52,12 @@ void recordSalaryLessDeductions(Working &w, const AnnualCheckValues &v, double r
 {
     StepBuilder("SalaryLessDeductions", result)
         .op(Operation::Difference)
-        .says(QStringLiteral("The salary less medical aid, pension and RA contributions."),
-            QStringLiteral("Die salaris min mediese fonds, pensioen- en UBF-bydraes."))
-        .uses(input(QStringLiteral("Salary"), v.Salary))
+        .says(("The salary less medical aid, pension and RA contributions."),
+            ("Die salaris min mediese fonds, pensioen- en U/T-bydraes."))
+        .uses(input(("Salary"), v.Salary))
         .uses(earlier("MedicalAidCounted", v.MedicalAid))
-        .uses(input(QStringLiteral("PensionContributions"), v.PensionContributions))
-        .uses(input(QStringLiteral("RAContributions"), v.RAContributions))
+        .uses(input(("PensionContributions"), v.PensionContributions))
+        .uses(input(("RAContributions"), v.RAContributions))
         .foldedIf(result == v.Salary)
         .into(w);
 }
@@ -67,15 +67,15 @@ void recordAnnualised(Working &w, const char *name, const char *fromName, double
     StepBuilder step(name, result);
     if (period.days < taxrules::DaysInTaxYear) {
         step.op(Operation::ProductQuotient)
-            .says(QStringLiteral("Scaled up from the period's days to the 366 days of the tax year."),
-                QStringLiteral("Opgeskaal van die tydperk se dae na die 366 dae van die belastingjaar."))
+            .says(("Scaled up from the period's days to the 366 days of the tax year."),
+                ("Opgeskaal van die tydperk se dae na die 366 dae van die belastingjaar."))
             .uses(earlier(fromName, from))
-            .uses(rule(QStringLiteral("days in the tax year"), taxrules::DaysInTaxYear,
-                QStringLiteral("the tax year 1 March 2003 – 29 February 2004"), 0))
+            .uses(
+                rule(("days in the tax year"), taxrules::DaysInTaxYear, "the tax year 1 March 2003 – 29 February 2004",
+                    0, "die belastingjaar 1 Maart 2003 – 29 Februarie 2004"))
             .uses(earlier("DaysInPeriod", period.days, 0));
     } else {
-        step.says(QStringLiteral("A whole tax year needs no scaling."),
-                QStringLiteral("'n Hele belastingjaar hoef nie opgeskaal te word nie."))
+        step.says(("A whole tax year needs no scaling."), ("'n Hele belastingjaar hoef nie opgeskaal te word nie."))
             .uses(earlier(fromName, from))
             .foldedIf(true);
     }
@@ -86,10 +86,10 @@ void recordBonusAdded(Working &w, const char *fromName, double from, double bonu
 {
     StepBuilder("AnnualTaxableIncome", result)
         .op(Operation::Sum)
-        .says(QStringLiteral("The year's income with the bonus, which is not scaled."),
-            QStringLiteral("Die jaar se inkomste met die bonus, wat nie opgeskaal word nie."))
+        .says(("The year's income with the bonus, which is not scaled."),
+            ("Die jaar se inkomste met die bonus, wat nie opgeskaal word nie."))
         .uses(earlier(fromName, from))
-        .uses(input(QStringLiteral("BonusAmount"), bonus))
+        .uses(input(("BonusAmount"), bonus))
         .foldedIf(bonus == 0)
         .into(w);
 }
@@ -98,10 +98,9 @@ void recordBonusTakenOff(Working &w, double withBonus, double bonus, double resu
 {
     StepBuilder("IncomeWithoutBonus", result)
         .op(Operation::Difference)
-        .says(QStringLiteral("The year's income without the bonus."),
-            QStringLiteral("Die jaar se inkomste sonder die bonus."))
+        .says(("The year's income without the bonus."), ("Die jaar se inkomste sonder die bonus."))
         .uses(earlier("AnnualTaxableIncome", withBonus))
-        .uses(input(QStringLiteral("BonusAmount"), bonus))
+        .uses(input(("BonusAmount"), bonus))
         .foldedIf(bonus == 0)
         .into(w);
 }
@@ -111,11 +110,10 @@ void recordLessRebate(
 {
     StepBuilder step(name, result);
     step.op(Operation::Difference)
-        .says(wholeRand ? QStringLiteral("The tax less the rebate, cut down to whole rand, not below 0.")
-                        : QStringLiteral("The tax less the rebate, not below 0."),
-            wholeRand
-                ? QStringLiteral("Die belasting min die korting, afgerond na heel rande na onder, nie onder 0 nie.")
-                : QStringLiteral("Die belasting min die korting, nie onder 0 nie."))
+        .says(wholeRand ? ("The tax less the rebate, cut down to whole rand, not below 0.")
+                        : ("The tax less the rebate, not below 0."),
+            wholeRand ? ("Die belasting min die korting, afgerond na heel rande na onder, nie onder 0 nie.")
+                      : ("Die belasting min die korting, nie onder 0 nie."))
         .uses(earlier(taxName, tax))
         .uses(earlier("Rebate", rebate))
         .notBelowZero();
@@ -128,20 +126,43 @@ void recordBonusTax(Working &w, double withBonus, double withoutBonus, double bo
 {
     StepBuilder("BonusTax", bonusTax)
         .op(Operation::Difference)
-        .says(QStringLiteral("The bonus's tax: the tax with the bonus less the tax without it."),
-            QStringLiteral("Die bonus se belasting: die belasting met die bonus min die belasting daarsonder."))
+        .says(("The bonus's tax: the tax with the bonus less the tax without it."),
+            ("Die bonus se belasting: die belasting met die bonus min die belasting daarsonder."))
         .uses(earlier("TaxWithBonus", withBonus))
         .uses(earlier("TaxWithoutBonus", withoutBonus))
         .foldedIf(bonusTax == 0)
         .into(w);
 }
 
+// SITE for the year: the ceiling when the tax and the bonus's tax reach it.
+void recordYearSite(Working &w, const char *taxName, double tax, double bonusTax, double site)
+{
+    StepBuilder step("YearSite", site);
+    const Figure ceiling = rule("SITE ceiling", SiteCeiling, "SITE ceiling R 5 400", 2, "SIBW-plafon R 5 400");
+    if (tax + bonusTax >= SiteCeiling) {
+        step.says("The tax and the bonus's tax together reach R 5 400, so SITE for the year is R 5 400.",
+                "Die belasting en die bonus se belasting saam bereik R 5 400, dus is SIBW vir die jaar R 5 400.")
+            .because(earlier(taxName, tax))
+            .because(earlier("BonusTax", bonusTax))
+            .uses(ceiling);
+    } else {
+        step.op(Operation::Sum)
+            .says("The tax and the bonus's tax together stay below R 5 400, so SITE for the year is the tax.",
+                "Die belasting en die bonus se belasting saam bly onder R 5 400, dus is SIBW vir die jaar die "
+                "belasting.")
+            .uses(earlier(taxName, tax))
+            .because(earlier("BonusTax", bonusTax))
+            .because(ceiling);
+    }
+    step.into(w);
+}
+
 void recordYearPaye(Working &w, double taxWithoutBonus, double site, double paye)
 {
     StepBuilder("YearPaye", paye)
         .op(Operation::Difference)
-        .says(QStringLiteral("PAYE for the year: the tax without the bonus less SITE."),
-            QStringLiteral("LBS vir die jaar: die belasting sonder die bonus min SITE."))
+        .says(("PAYE for the year: the tax without the bonus less SITE."),
+            ("LBS vir die jaar: die belasting sonder die bonus min SIBW."))
         .uses(earlier("TaxWithoutBonus", taxWithoutBonus))
         .uses(earlier("YearSite", site))
         .into(w);
@@ -150,8 +171,8 @@ void recordYearPaye(Working &w, double taxWithoutBonus, double site, double paye
 void recordPartYear(Working &w, double days, double yearTax, double yearSite, double yearPaye, double periodTax,
     double periodSite, double periodPaye)
 {
-    const Figure daysInYear = rule(QStringLiteral("days in the tax year"), taxrules::DaysInTaxYear,
-        QStringLiteral("the tax year 1 March 2003 – 29 February 2004"), 0);
+    const Figure daysInYear = rule(("days in the tax year"), taxrules::DaysInTaxYear,
+        "the tax year 1 March 2003 – 29 February 2004", 0, "die belastingjaar 1 Maart 2003 – 29 Februarie 2004");
     const struct
     {
         const char *name;
@@ -163,8 +184,7 @@ void recordPartYear(Working &w, double days, double yearTax, double yearSite, do
     for (const auto &part : parts) {
         StepBuilder(part.name, part.period)
             .op(Operation::ProductQuotient)
-            .says(QStringLiteral("The year's amount for the period's days only."),
-                QStringLiteral("Die jaar se bedrag vir net die tydperk se dae."))
+            .says(("The year's amount for the period's days only."), ("Die jaar se bedrag vir net die tydperk se dae."))
             .uses(earlier("DaysInPeriod", days, 0))
             .uses(earlier(part.yearName, part.year))
             .uses(daysInYear)
@@ -172,33 +192,72 @@ void recordPartYear(Working &w, double days, double yearTax, double yearSite, do
     }
 }
 
+// Where the bonus's tax went, which the results' steps say.
+enum class BonusGoesTo {
+    Site, // the tax with it stays within R 5 400
+    Paye, // the tax is past R 5 400
+    TotalHeld, // SITE with it would pass the total tax: SITE is the total, PAYE 0
+};
+
 void recordResults(Working &w, const AnnualCheckValues &v, double bonusTax, bool partYear, double taxBefore,
-    double siteBefore, double payeBefore)
+    double siteBefore, double payeBefore, BonusGoesTo bonusGoesTo)
 {
     const char *taxName = partYear ? "PeriodTax" : "TaxWithoutBonus";
     const char *siteName = partYear ? "PeriodSite" : "YearSite";
     const char *payeName = partYear ? "PeriodPaye" : "YearPaye";
-    StepBuilder("SiteAmount", v.SiteAmount)
-        .says(QStringLiteral("SITE, with the bonus's tax while the tax stays within R 5 400; never more than the "
-                             "total tax."),
-            QStringLiteral("SITE, met die bonus se belasting solank die belasting binne R 5 400 bly; nooit meer as "
-                           "die totale belasting nie."))
-        .uses(earlier(siteName, siteBefore))
-        .uses(earlier("BonusTax", bonusTax))
-        .into(w);
-    StepBuilder("PayeAmount", v.PayeAmount)
-        .says(QStringLiteral("PAYE, with the bonus's tax once the tax is past R 5 400; 0 when SITE takes the whole "
-                             "total."),
-            QStringLiteral("LBS, met die bonus se belasting sodra die belasting verby R 5 400 is; 0 as SITE die hele "
-                           "totaal neem."))
-        .uses(earlier(payeName, payeBefore))
-        .uses(earlier("BonusTax", bonusTax))
-        .into(w);
+    StepBuilder site("SiteAmount", v.SiteAmount);
+    StepBuilder paye("PayeAmount", v.PayeAmount);
+    site.op(Operation::Sum).notBelowZero();
+    switch (bonusGoesTo) {
+    case BonusGoesTo::Site:
+        site.says("The bonus's tax goes to SITE because the tax with it stays within R 5 400.",
+                "Die bonus se belasting gaan na SIBW omdat die belasting daarmee binne R 5 400 bly.")
+            .uses(earlier(siteName, siteBefore))
+            .uses(earlier("BonusTax", bonusTax));
+        paye.op(Operation::Sum)
+            .notBelowZero()
+            .says("PAYE stays as it was: the bonus's tax went to SITE.",
+                "LBS bly soos dit was: die bonus se belasting het na SIBW gegaan.")
+            .uses(earlier(payeName, payeBefore));
+        break;
+    case BonusGoesTo::Paye:
+        site.says("SITE stays as it was: the bonus's tax goes to PAYE because the tax is past R 5 400.",
+                "SIBW bly soos dit was: die bonus se belasting gaan na LBS omdat die belasting verby R 5 400 is.")
+            .uses(earlier(siteName, siteBefore))
+            .because(earlier("BonusTax", bonusTax));
+        paye.op(Operation::Sum)
+            .notBelowZero()
+            .says("The bonus's tax goes to PAYE because the tax is past R 5 400.",
+                "Die bonus se belasting gaan na LBS omdat die belasting verby R 5 400 is.")
+            .uses(earlier(payeName, payeBefore))
+            .uses(earlier("BonusTax", bonusTax));
+        break;
+    case BonusGoesTo::TotalHeld:
+        site.says("SITE with the bonus's tax would pass the total tax, so SITE is the total tax: the tax without "
+                  "the bonus and the bonus's tax.",
+                "SIBW met die bonus se belasting sou die totale belasting oorskry, dus is SIBW die totale belasting: "
+                "die belasting sonder die bonus en die bonus se belasting.")
+            .uses(earlier(taxName, taxBefore))
+            .uses(earlier("BonusTax", bonusTax));
+        paye.says("SITE takes the whole total, so PAYE is 0.", "SIBW neem die hele totaal, dus is LBS 0.")
+            .because(earlier("SiteAmount", v.SiteAmount));
+        break;
+    }
+    site.into(w);
+    paye.into(w);
+    // SITE and PAYE are each rounded to the cent on their own.
+    const bool partsDiffer
+        = std::round(v.SiteAmount * 100) + std::round(v.PayeAmount * 100) != std::round(v.TotalTax * 100);
     StepBuilder("TotalTax", v.TotalTax)
         .op(Operation::Sum)
-        .says(QStringLiteral("The total tax: the tax without the bonus and the bonus's tax, not below 0."),
-            QStringLiteral("Die totale belasting: die belasting sonder die bonus en die bonus se belasting, nie onder "
-                           "0 nie."))
+        .says(partsDiffer ? "The total tax: the tax without the bonus and the bonus's tax, not below 0. SITE and PAYE "
+                            "are each rounded to the cent, so together they differ from the total by a cent."
+                          : "The total tax: the tax without the bonus and the bonus's tax, not below 0.",
+            partsDiffer ? "Die totale belasting: die belasting sonder die bonus en die bonus se belasting, nie onder 0 "
+                          "nie. SIBW en LBS word elk tot die sent afgerond en verskil dus saam met 'n sent van die "
+                          "totaal."
+                        : "Die totale belasting: die belasting sonder die bonus en die bonus se belasting, nie onder "
+                          "0 nie.")
         .uses(earlier(taxName, taxBefore))
         .uses(earlier("BonusTax", bonusTax))
         .notBelowZero()
@@ -225,10 +284,11 @@ void calculateAnnualCheck(AnnualCheckValues &v, Module1 &module, working::Workin
         recordMedicalAid(*working, v.EmployeeAge, medicalAidEntered, v.MedicalAid);
         recordRebate(*working, v.EmployeeAge, Rebate);
         StepBuilder("DaysInPeriod", period.days)
-            .says(QStringLiteral("Days from the start date to the end date, both counted."),
-                QStringLiteral("Dae van die begindatum tot die einddatum, albei ingesluit."))
-            .uses(dateInput(QStringLiteral("StartDate"), v.StartDate))
-            .uses(dateInput(QStringLiteral("EndDate"), v.EndDate))
+            .op(Operation::DaysInclusive)
+            .says(("Days from the start date to the end date, both counted."),
+                ("Dae van die begindatum tot die einddatum, albei ingesluit."))
+            .uses(dateInput(("StartDate"), v.StartDate))
+            .uses(dateInput(("EndDate"), v.EndDate))
             .decimals(0)
             .foldedIf(period.days == taxrules::DaysInTaxYear)
             .into(*working);
@@ -263,53 +323,53 @@ void calculateAnnualCheck(AnnualCheckValues &v, Module1 &module, working::Workin
             recordAnnualised(
                 *working, "AnnualSalary", "SalaryLessDeductions", salaryLessDeductions, period, annualSalary);
             recordScaleTax(*working, "SalaryTaxBeforeRebate", "AnnualSalary", annualSalary, salaryTaxBeforeRebate,
-                QStringLiteral("The scale's tax on the salary alone, for SITE."),
-                QStringLiteral("Die skaal se belasting op die salaris alleen, vir SITE."));
+                ("The scale's tax on the salary alone, for SITE."),
+                ("Die skaal se belasting op die salaris alleen, vir SIBW."));
             recordLessRebate(
                 *working, "SalaryTax", "SalaryTaxBeforeRebate", salaryTaxBeforeRebate, Rebate, SalaryTax, false);
             StepBuilder("SiteBase", SiteBase)
                 .op(Operation::Minimum)
-                .says(QStringLiteral("SITE on the salary, at most R 5 400."),
-                    QStringLiteral("SITE op die salaris, hoogstens R 5 400."))
+                .says(("SITE on the salary, at most R 5 400."), ("SIBW op die salaris, hoogstens R 5 400."))
                 .uses(earlier("SalaryTax", SalaryTax))
-                .uses(rule(QStringLiteral("SITE ceiling"), SiteCeiling, QStringLiteral("SITE ceiling R 5 400")))
+                .uses(rule(("SITE ceiling"), SiteCeiling, "SITE ceiling R 5 400", 2, "SIBW-plafon R 5 400"))
                 .foldedIf(SiteBase == SalaryTax)
                 .into(*working);
+            StepBuilder("HalfTravelAllowance", v.TravelAllowance * 0.5)
+                .op(Operation::Product)
+                .says("Half the travel allowance is taxed.", "Die helfte van die reistoelae word belas.")
+                .uses(input("TravelAllowance", v.TravelAllowance))
+                .uses(rule("taxable part", 0.5, "half of a travel allowance is taxable", 1,
+                    "die helfte van 'n reistoelae is belasbaar"))
+                .foldedIf(v.TravelAllowance == 0)
+                .into(*working);
             StepBuilder("PeriodIncome", periodIncome)
-                .says(QStringLiteral("Half the travel allowance, the salary and the fees, less medical aid, pension "
-                                     "and RA."),
-                    QStringLiteral("Die helfte van die reistoelae, die salaris en die fooie, min mediese fonds, "
-                                   "pensioen en UBF."))
-                .uses(input(QStringLiteral("TravelAllowance"), v.TravelAllowance))
-                .uses(input(QStringLiteral("Salary"), v.Salary))
-                .uses(input(QStringLiteral("FeesCommission"), v.FeesCommission))
-                .uses(earlier("MedicalAidCounted", v.MedicalAid))
-                .uses(input(QStringLiteral("PensionContributions"), v.PensionContributions))
-                .uses(input(QStringLiteral("RAContributions"), v.RAContributions))
+                .op(Operation::Sum)
+                .says(("Half the travel allowance, the salary and the fees, less medical aid, pension "
+                       "and R/A."),
+                    ("Die helfte van die reistoelae, die besoldiging en die kommissie, min mediese onkoste, "
+                     "pensioen en U/T."))
+                .uses(earlier("HalfTravelAllowance", v.TravelAllowance * 0.5))
+                .uses(input(("Salary"), v.Salary))
+                .uses(input(("FeesCommission"), v.FeesCommission))
+                .uses(less(earlier("MedicalAidCounted", v.MedicalAid)))
+                .uses(less(input(("PensionContributions"), v.PensionContributions)))
+                .uses(less(input(("RAContributions"), v.RAContributions)))
                 .into(*working);
             recordAnnualised(*working, "AnnualIncome", "PeriodIncome", periodIncome, period, annualIncome);
             recordBonusAdded(*working, "AnnualIncome", annualIncome, v.BonusAmount, withBonusIncome);
             recordScaleTax(*working, "TaxBeforeRebateWithBonus", "AnnualTaxableIncome", withBonusIncome,
-                taxWithBonusBeforeRebate, QStringLiteral("The scale's tax on the year's income with the bonus."),
-                QStringLiteral("Die skaal se belasting op die jaar se inkomste met die bonus."));
+                taxWithBonusBeforeRebate, ("The scale's tax on the year's income with the bonus."),
+                ("Die skaal se belasting op die jaar se inkomste met die bonus."));
             recordLessRebate(*working, "TaxWithBonus", "TaxBeforeRebateWithBonus", taxWithBonusBeforeRebate, Rebate,
                 AnnualTaxWithBonus, true);
             recordBonusTakenOff(*working, withBonusIncome, v.BonusAmount, withoutBonusIncome);
             recordScaleTax(*working, "TaxBeforeRebateWithoutBonus", "IncomeWithoutBonus", withoutBonusIncome,
-                taxWithoutBonusBeforeRebate, QStringLiteral("The scale's tax on the year's income without the bonus."),
-                QStringLiteral("Die skaal se belasting op die jaar se inkomste sonder die bonus."));
+                taxWithoutBonusBeforeRebate, ("The scale's tax on the year's income without the bonus."),
+                ("Die skaal se belasting op die jaar se inkomste sonder die bonus."));
             recordLessRebate(*working, "TaxWithoutBonus", "TaxBeforeRebateWithoutBonus", taxWithoutBonusBeforeRebate,
                 Rebate, AnnualTaxWithoutBonus, true);
             recordBonusTax(*working, AnnualTaxWithBonus, AnnualTaxWithoutBonus, BonusTax);
-            StepBuilder("YearSite", v.SiteAmount)
-                .says(QStringLiteral("SITE for the year: R 5 400 when SITE on the salary and the bonus's tax reach it, "
-                                     "else SITE on the salary."),
-                    QStringLiteral("SITE vir die jaar: R 5 400 as SITE op die salaris en die bonus se belasting dit "
-                                   "bereik, anders SITE op die salaris."))
-                .uses(earlier("SiteBase", SiteBase))
-                .uses(earlier("BonusTax", BonusTax))
-                .uses(rule(QStringLiteral("SITE ceiling"), SiteCeiling, QStringLiteral("SITE ceiling R 5 400")))
-                .into(*working);
+            recordYearSite(*working, "SiteBase", SiteBase, BonusTax, v.SiteAmount);
             recordYearPaye(*working, AnnualTaxWithoutBonus, v.SiteAmount, v.PayeAmount);
         }
     } else {
@@ -330,26 +390,18 @@ void calculateAnnualCheck(AnnualCheckValues &v, Module1 &module, working::Workin
                 *working, "AnnualSalary", "SalaryLessDeductions", salaryLessDeductions, period, annualSalary);
             recordBonusAdded(*working, "AnnualSalary", annualSalary, v.BonusAmount, withBonusIncome);
             recordScaleTax(*working, "TaxBeforeRebateWithBonus", "AnnualTaxableIncome", withBonusIncome,
-                taxWithBonusBeforeRebate, QStringLiteral("The scale's tax on the year's income with the bonus."),
-                QStringLiteral("Die skaal se belasting op die jaar se inkomste met die bonus."));
+                taxWithBonusBeforeRebate, ("The scale's tax on the year's income with the bonus."),
+                ("Die skaal se belasting op die jaar se inkomste met die bonus."));
             recordLessRebate(*working, "TaxWithBonus", "TaxBeforeRebateWithBonus", taxWithBonusBeforeRebate, Rebate,
                 AnnualTaxWithBonus, false);
             recordBonusTakenOff(*working, withBonusIncome, v.BonusAmount, withoutBonusIncome);
             recordScaleTax(*working, "TaxBeforeRebateWithoutBonus", "IncomeWithoutBonus", withoutBonusIncome,
-                taxWithoutBonusBeforeRebate, QStringLiteral("The scale's tax on the year's income without the bonus."),
-                QStringLiteral("Die skaal se belasting op die jaar se inkomste sonder die bonus."));
+                taxWithoutBonusBeforeRebate, ("The scale's tax on the year's income without the bonus."),
+                ("Die skaal se belasting op die jaar se inkomste sonder die bonus."));
             recordLessRebate(*working, "TaxWithoutBonus", "TaxBeforeRebateWithoutBonus", taxWithoutBonusBeforeRebate,
                 Rebate, AnnualTaxWithoutBonus, false);
             recordBonusTax(*working, AnnualTaxWithBonus, AnnualTaxWithoutBonus, BonusTax);
-            StepBuilder("YearSite", v.SiteAmount)
-                .says(QStringLiteral("SITE for the year: R 5 400 when the tax and the bonus's tax reach it, else the "
-                                     "tax without the bonus."),
-                    QStringLiteral("SITE vir die jaar: R 5 400 as die belasting en die bonus se belasting dit bereik, "
-                                   "anders die belasting sonder die bonus."))
-                .uses(earlier("TaxWithoutBonus", AnnualTaxWithoutBonus))
-                .uses(earlier("BonusTax", BonusTax))
-                .uses(rule(QStringLiteral("SITE ceiling"), SiteCeiling, QStringLiteral("SITE ceiling R 5 400")))
-                .into(*working);
+            recordYearSite(*working, "TaxWithoutBonus", AnnualTaxWithoutBonus, BonusTax, v.SiteAmount);
             recordYearPaye(*working, AnnualTaxWithoutBonus, v.SiteAmount, v.PayeAmount);
         }
     }
@@ -360,6 +412,7 @@ void calculateAnnualCheck(AnnualCheckValues &v, Module1 &module, working::Workin
     double taxBeforeBonus = yearTax;
     double siteBeforeBonus = yearSite;
     double payeBeforeBonus = yearPaye;
+    BonusGoesTo bonusGoesTo = BonusGoesTo::Site;
     if (period.days < taxrules::DaysInTaxYear) {
         // The whole extra tax of the bonus stays in the period.
         const double periodTax = period.toPeriod(v.TotalTax);
@@ -367,6 +420,7 @@ void calculateAnnualCheck(AnnualCheckValues &v, Module1 &module, working::Workin
         const double periodSite = period.toPeriod(v.SiteAmount);
         const double periodPaye = period.toPeriod(v.PayeAmount);
         const bool bonusToSite = RegularTax + BonusTax <= SiteCeiling;
+        bonusGoesTo = bonusToSite ? BonusGoesTo::Site : BonusGoesTo::Paye;
         if (bonusToSite) {
             v.SiteAmount = periodSite + BonusTax;
             v.PayeAmount = periodPaye;
@@ -381,7 +435,8 @@ void calculateAnnualCheck(AnnualCheckValues &v, Module1 &module, working::Workin
         payeBeforeBonus = periodPaye;
     } else {
         v.TotalTax = v.TotalTax + BonusTax;
-        if (v.TotalTax >= SiteCeiling)
+        bonusGoesTo = v.TotalTax >= SiteCeiling ? BonusGoesTo::Paye : BonusGoesTo::Site;
+        if (bonusGoesTo == BonusGoesTo::Paye)
             v.PayeAmount = v.PayeAmount + BonusTax;
         else
             v.SiteAmount = v.SiteAmount + BonusTax;
@@ -397,8 +452,9 @@ void calculateAnnualCheck(AnnualCheckValues &v, Module1 &module, working::Workin
     if (v.SiteAmount > v.TotalTax) {
         v.SiteAmount = v.TotalTax;
         v.PayeAmount = 0;
+        bonusGoesTo = BonusGoesTo::TotalHeld;
     }
     if (working)
         recordResults(*working, v, BonusTax, period.days < taxrules::DaysInTaxYear, taxBeforeBonus, siteBeforeBonus,
-            payeBeforeBonus);
+            payeBeforeBonus, bonusGoesTo);
 }

@@ -18,39 +18,39 @@ double periodIncomeOf(PeriodCheckValues &v, Working *working)
     if (working) {
         const bool below65 = v.EmployeeAge < taxrules::SecondaryRebateAge;
         StepBuilder("MedicalAidCounted", v.MedicalAid)
-            .says(below65 ? QStringLiteral("Medical aid counts only from age 65, so it is taken as 0.")
-                          : QStringLiteral("From age 65 the medical aid counts as entered."),
-                below65 ? QStringLiteral("Mediese fonds tel eers vanaf ouderdom 65 en word dus as 0 geneem.")
-                        : QStringLiteral("Vanaf ouderdom 65 tel die mediese fonds soos ingevoer."))
-            .uses(input(QStringLiteral("EmployeeAge"), v.EmployeeAge, 0))
-            .uses(input(QStringLiteral("MedicalAid"), medicalAidEntered))
+            .says(below65 ? ("Medical aid counts only from age 65, so it is taken as 0.")
+                          : ("From age 65 the medical aid counts as entered."),
+                below65 ? ("Mediese fonds tel eers vanaf ouderdom 65 en word dus as 0 geneem.")
+                        : ("Vanaf ouderdom 65 tel die mediese fonds soos ingevoer."))
+            .uses(input(("EmployeeAge"), v.EmployeeAge, 0))
+            .uses(input(("MedicalAid"), medicalAidEntered))
             .foldedIf(medicalAidEntered == v.MedicalAid)
             .into(*working);
         StepBuilder("HalfTravelAllowance", v.TaxableTravelAllowance)
             .op(Operation::Product)
-            .says(QStringLiteral("Half the travel allowance is taxed."),
-                QStringLiteral("Die helfte van die reistoelae word belas."))
-            .uses(input(QStringLiteral("TravelAllowance"), v.TravelAllowance))
-            .uses(rule(QStringLiteral("taxable part"), 0.5, QStringLiteral("half of a travel allowance is taxable")))
+            .says(("Half the travel allowance is taxed."), ("Die helfte van die reistoelae word belas."))
+            .uses(input(("TravelAllowance"), v.TravelAllowance))
+            .uses(rule(("taxable part"), 0.5, "half of a travel allowance is taxable", 2,
+                "die helfte van 'n reistoelae is belasbaar"))
             .foldedIf(v.TravelAllowance == 0)
             .into(*working);
         StepBuilder("PeriodPay", periodPay)
             .op(Operation::Sum)
-            .says(QStringLiteral("The salary, the fees and commission and the taxable travel allowance."),
-                QStringLiteral("Die salaris, die fooie en kommissie en die belasbare reistoelae."))
-            .uses(input(QStringLiteral("Salary"), v.Salary))
-            .uses(input(QStringLiteral("FeesCommission"), v.FeesCommission))
+            .says(("The salary, the fees and commission and the taxable travel allowance."),
+                ("Die salaris, die fooie en kommissie en die belasbare reistoelae."))
+            .uses(input(("Salary"), v.Salary))
+            .uses(input(("FeesCommission"), v.FeesCommission))
             .uses(earlier("HalfTravelAllowance", v.TaxableTravelAllowance))
             .foldedIf(periodPay == v.Salary)
             .into(*working);
         StepBuilder("PeriodIncome", periodIncome)
             .op(Operation::Difference)
-            .says(QStringLiteral("The pay less medical aid, pension and RA contributions."),
-                QStringLiteral("Die besoldiging min mediese fonds, pensioen- en UBF-bydraes."))
+            .says(("The pay less medical aid, pension and RA contributions."),
+                ("Die besoldiging min mediese fonds, pensioen- en U/T-bydraes."))
             .uses(earlier("PeriodPay", periodPay))
             .uses(earlier("MedicalAidCounted", v.MedicalAid))
-            .uses(input(QStringLiteral("PensionContributions"), v.PensionContributions))
-            .uses(input(QStringLiteral("RAContributions"), v.RAContributions))
+            .uses(input(("PensionContributions"), v.PensionContributions))
+            .uses(input(("RAContributions"), v.RAContributions))
             .foldedIf(periodIncome == periodPay)
             .into(*working);
     }
@@ -70,26 +70,25 @@ AnnualTaxes annualTaxesWithAndWithoutBonus(Module1 &module, double annualEquival
     if (working) {
         StepBuilder("AnnualTaxableIncome", withBonusIncome)
             .op(Operation::Sum)
-            .says(QStringLiteral("The year's income with the bonus, which is not scaled."),
-                QStringLiteral("Die jaar se inkomste met die bonus, wat nie opgeskaal word nie."))
+            .says(("The year's income with the bonus, which is not scaled."),
+                ("Die jaar se inkomste met die bonus, wat nie opgeskaal word nie."))
             .uses(earlier("AnnualEquivalent", annualEquivalent))
-            .uses(input(QStringLiteral("BonusAmount"), bonus))
+            .uses(input(("BonusAmount"), bonus))
             .foldedIf(bonus == 0)
             .into(*working);
         recordScaleTax(*working, "TaxBeforeRebateWithBonus", "AnnualTaxableIncome", withBonusIncome, taxes.withBonus,
-            QStringLiteral("The scale's tax on the year's income with the bonus."),
-            QStringLiteral("Die skaal se belasting op die jaar se inkomste met die bonus."));
+            ("The scale's tax on the year's income with the bonus."),
+            ("Die skaal se belasting op die jaar se inkomste met die bonus."));
         StepBuilder("IncomeWithoutBonus", module.AnnualTaxableIncome)
             .op(Operation::Difference)
-            .says(QStringLiteral("The year's income without the bonus."),
-                QStringLiteral("Die jaar se inkomste sonder die bonus."))
+            .says(("The year's income without the bonus."), ("Die jaar se inkomste sonder die bonus."))
             .uses(earlier("AnnualTaxableIncome", withBonusIncome))
-            .uses(input(QStringLiteral("BonusAmount"), bonus))
+            .uses(input(("BonusAmount"), bonus))
             .foldedIf(bonus == 0)
             .into(*working);
         recordScaleTax(*working, "TaxBeforeRebateWithoutBonus", "IncomeWithoutBonus", module.AnnualTaxableIncome,
-            taxes.withoutBonus, QStringLiteral("The scale's tax on the year's income without the bonus."),
-            QStringLiteral("Die skaal se belasting op die jaar se inkomste sonder die bonus."));
+            taxes.withoutBonus, ("The scale's tax on the year's income without the bonus."),
+            ("Die skaal se belasting op die jaar se inkomste sonder die bonus."));
     }
     return taxes;
 }

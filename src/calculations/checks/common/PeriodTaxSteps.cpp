@@ -11,16 +11,16 @@ void recordRebateShareAndBonus(
     recordRebate(w, age, rebate);
     StepBuilder("TaxLessRebate", taxLessRebate)
         .op(Operation::Difference)
-        .says(QStringLiteral("The tax without the bonus less the rebate; it may be below 0 here."),
-            QStringLiteral("Die belasting sonder die bonus min die korting; dit mag hier onder 0 wees."))
+        .says(("The tax without the bonus less the rebate; it may be below 0 here."),
+            ("Die belasting sonder die bonus min die korting; dit mag hier onder 0 wees."))
         .uses(earlier("TaxBeforeRebateWithoutBonus", taxes.withoutBonus))
         .uses(earlier("Rebate", rebate))
         .into(w);
     StepBuilder("BonusTax", bonusTax)
         .op(Operation::Difference)
-        .says(QStringLiteral("The bonus's tax: the scale's tax with the bonus less the tax without it."),
-            QStringLiteral("Die bonus se belasting: die skaal se belasting met die bonus min die belasting "
-                           "daarsonder."))
+        .says(("The bonus's tax: the scale's tax with the bonus less the tax without it."),
+            ("Die bonus se belasting: die skaal se belasting met die bonus min die belasting "
+             "daarsonder."))
         .uses(earlier("TaxBeforeRebateWithBonus", taxes.withBonus))
         .uses(earlier("TaxBeforeRebateWithoutBonus", taxes.withoutBonus))
         .foldedIf(bonusTax == 0)
@@ -31,9 +31,9 @@ void recordPeriodTaxDeduction(Working &w, double periodTax, double bonusTax, dou
 {
     StepBuilder("TaxDeduction", taxDeduction)
         .op(Operation::Sum)
-        .says(QStringLiteral("The tax deduction: the period's tax and the bonus's tax, not below 0."),
-            QStringLiteral("Die belastingaftrekking: die tydperk se belasting en die bonus se belasting, nie onder "
-                           "0 nie."))
+        .says(("The tax deduction: the period's tax and the bonus's tax, not below 0."),
+            ("Die belastingaftrekking: die tydperk se belasting en die bonus se belasting, nie onder "
+             "0 nie."))
         .uses(earlier("PeriodTax", periodTax))
         .uses(earlier("BonusTax", bonusTax))
         .notBelowZero()

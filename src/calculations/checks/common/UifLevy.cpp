@@ -11,83 +11,80 @@ void recordUifLevy(Working &w, const UifLevyPay &pay, const SettingsValues &sett
 {
     StepBuilder("UIFRemuneration", r.UIFRemuneration)
         .op(Operation::Sum)
-        .says(QStringLiteral("The pay UIF counts: salary, bonus and half the travel allowance."),
-            QStringLiteral("Die besoldiging wat WVF tel: salaris, bonus en die helfte van die reistoelae."))
-        .uses(input(QStringLiteral("Salary"), pay.Salary))
-        .uses(input(QStringLiteral("BonusAmount"), pay.BonusAmount))
+        .says(("The pay UIF counts: salary, bonus and half the travel allowance."),
+            ("Die besoldiging wat U.I.F. tel: salaris, bonus en die helfte van die reistoelae."))
+        .uses(input(("Salary"), pay.Salary))
+        .uses(input(("BonusAmount"), pay.BonusAmount))
         .uses(earlier("HalfTravelAllowance", halfTravel))
         .into(w);
-    const Figure monthlyLimit = setting(QStringLiteral("UIF monthly limit"), settings.UIFMonthlyLimit);
+    const Figure monthlyLimit = setting(SettingId::UIFMonthlyLimit, settings.UIFMonthlyLimit);
     StepBuilder limit("PeriodUIFLimit", r.PeriodUIFLimit);
     if (period == CheckPeriod::Month) {
-        limit.says(QStringLiteral("The UIF limit for a month."), QStringLiteral("Die WVF-grens vir 'n maand."))
+        limit.says(("The UIF limit for a month."), ("Die U.I.F.-grens vir 'n maand."))
             .uses(monthlyLimit)
             .foldedIf(true);
     } else {
         const bool week = period == CheckPeriod::Week;
         limit.op(Operation::ProductQuotient)
-            .says(week ? QStringLiteral("The monthly limit over 12 months, shared over 52 weeks.")
-                       : QStringLiteral("The monthly limit over 12 months, shared over 200 days."),
-                week ? QStringLiteral("Die maandelikse grens oor 12 maande, verdeel oor 52 weke.")
-                     : QStringLiteral("Die maandelikse grens oor 12 maande, verdeel oor 200 dae."))
+            .says(week ? ("The monthly limit over 12 months, shared over 52 weeks.")
+                       : ("The monthly limit over 12 months, shared over 200 days."),
+                week ? ("Die maandelikse grens oor 12 maande, verdeel oor 52 weke.")
+                     : ("Die maandelikse grens oor 12 maande, verdeel oor 200 dae."))
             .uses(monthlyLimit)
-            .uses(rule(QStringLiteral("months"), 12, QString(), 0))
-            .uses(week ? rule(QStringLiteral("weeks"), 52, QStringLiteral("52 weeks in a year for UIF"), 0)
-                       : rule(QStringLiteral("days"), 200, QStringLiteral("200 work days in a year for UIF"), 0));
+            .uses(constant("months", 12))
+            .uses(week
+                    ? rule(("weeks"), 52, "52 weeks in a year for UIF", 0, "52 weke in 'n jaar vir U.I.F.")
+                    : rule(("days"), 200, "200 work days in a year for UIF", 0, "200 werksdae in 'n jaar vir U.I.F."));
     }
     limit.into(w);
     StepBuilder("UIFBase", r.UIFBase)
         .op(Operation::Minimum)
-        .says(QStringLiteral("The UIF remuneration, at most the limit."),
-            QStringLiteral("Die WVF-besoldiging, hoogstens die grens."))
+        .says(("The UIF remuneration, at most the limit."), ("Die U.I.F.-besoldiging, hoogstens die grens."))
         .uses(earlier("UIFRemuneration", r.UIFRemuneration))
         .uses(earlier("PeriodUIFLimit", r.PeriodUIFLimit))
         .foldedIf(r.UIFBase == r.UIFRemuneration)
         .into(w);
     StepBuilder("EmployeeUIF", r.EmployeeUIF)
         .op(Operation::ProductQuotient)
-        .says(QStringLiteral("The employee's UIF: the employee's rate of the UIF base."),
-            QStringLiteral("Die werknemer se WVF: die werknemer se koers van die WVF-basis."))
+        .says(("The employee's UIF: the employee's rate of the UIF base."),
+            ("Die werknemer se U.I.F.: die werknemer se koers van die U.I.F.-basis."))
         .uses(earlier("UIFBase", r.UIFBase))
-        .uses(setting(QStringLiteral("employee UIF %"), settings.EmployeeUIFPercent))
-        .uses(rule(QStringLiteral("per cent"), 100, QString(), 0))
+        .uses(setting(SettingId::EmployeeUIFPercent, settings.EmployeeUIFPercent))
+        .uses(constant("per cent", 100))
         .into(w);
     StepBuilder("EmployerUIF", r.EmployerUIF)
         .op(Operation::ProductQuotient)
-        .says(QStringLiteral("The employer's UIF: the employer's rate of the UIF base."),
-            QStringLiteral("Die werkgewer se WVF: die werkgewer se koers van die WVF-basis."))
+        .says(("The employer's UIF: the employer's rate of the UIF base."),
+            ("Die werkgewer se U.I.F.: die werkgewer se koers van die U.I.F.-basis."))
         .uses(earlier("UIFBase", r.UIFBase))
-        .uses(setting(QStringLiteral("employer UIF %"), settings.EmployerUIFPercent))
-        .uses(rule(QStringLiteral("per cent"), 100, QString(), 0))
+        .uses(setting(SettingId::EmployerUIFPercent, settings.EmployerUIFPercent))
+        .uses(constant("per cent", 100))
         .into(w);
     StepBuilder("PensionAndRA", pensionAndRA)
         .op(Operation::Sum)
-        .says(
-            QStringLiteral("Pension and RA contributions together."), QStringLiteral("Pensioen- en UBF-bydraes saam."))
-        .uses(input(QStringLiteral("PensionContributions"), pay.PensionContributions))
-        .uses(input(QStringLiteral("RAContributions"), pay.RAContributions))
+        .says(("Pension and RA contributions together."), ("Pensioen- en U/T-bydraes saam."))
+        .uses(input(("PensionContributions"), pay.PensionContributions))
+        .uses(input(("RAContributions"), pay.RAContributions))
         .foldedIf(pensionAndRA == 0)
         .into(w);
     StepBuilder("LevyRemuneration", levyRemuneration)
         .op(Operation::Difference)
-        .says(QStringLiteral("The levy's pay: the UIF remuneration less pension and RA, with no limit."),
-            QStringLiteral("Die heffing se besoldiging: die WVF-besoldiging min pensioen en UBF, sonder grens."))
+        .says(("The levy's pay: the UIF remuneration less pension and RA, with no limit."),
+            ("Die heffing se besoldiging: die U.I.F.-besoldiging min pensioen en U/T, sonder grens."))
         .uses(earlier("UIFRemuneration", r.UIFRemuneration))
         .uses(earlier("PensionAndRA", pensionAndRA))
         .foldedIf(pensionAndRA == 0)
         .into(w);
     StepBuilder("SkillsLevyRate", levyRate)
         .op(Operation::Quotient)
-        .says(QStringLiteral("The skills levy rate as a fraction."),
-            QStringLiteral("Die vaardigheidsheffing se koers as 'n breuk."))
-        .uses(setting(QStringLiteral("skills levy %"), settings.SkillsLevyPercent))
-        .uses(rule(QStringLiteral("per cent"), 100, QString(), 0))
+        .says(("The skills levy rate as a fraction."), ("Die S.D.L. se koers as 'n breuk."))
+        .uses(setting(SettingId::SkillsLevyPercent, settings.SkillsLevyPercent))
+        .uses(constant("per cent", 100))
         .decimals(4)
         .into(w);
     StepBuilder("SkillsLevy", r.SkillsLevy)
         .op(Operation::Product)
-        .says(QStringLiteral("The skills levy on the levy's pay."),
-            QStringLiteral("Die vaardigheidsheffing op die heffing se besoldiging."))
+        .says(("The skills levy on the levy's pay."), ("Die S.D.L. op die heffing se besoldiging."))
         .uses(earlier("LevyRemuneration", levyRemuneration))
         .uses(earlier("SkillsLevyRate", levyRate, 4))
         .into(w);

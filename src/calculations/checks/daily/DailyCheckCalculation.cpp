@@ -15,10 +15,9 @@ void calculateDailyCheck(
     if (working) {
         StepBuilder("AnnualEquivalent", AnnualEquivalent)
             .op(Operation::Product)
-            .says(QStringLiteral("The day's income times 261 work days."),
-                QStringLiteral("Die dag se inkomste maal 261 werksdae."))
+            .says(("The day's income times 261 work days."), ("Die dag se inkomste maal 261 werksdae."))
             .uses(earlier("PeriodIncome", PeriodIncome))
-            .uses(rule(QStringLiteral("work days"), WorkDaysInYear, QStringLiteral("261 work days in a year"), 0))
+            .uses(rule(("work days"), WorkDaysInYear, "261 work days in a year", 0, "261 werksdae in 'n jaar"))
             .into(*working);
     }
     const AnnualTaxes taxes = annualTaxesWithAndWithoutBonus(module, AnnualEquivalent, v.BonusAmount, working);
@@ -34,9 +33,9 @@ void calculateDailyCheck(
         recordRebateShareAndBonus(*working, v.EmployeeAge, Rebate, taxes, taxLessRebate, bonusTax);
         StepBuilder("PeriodTax", periodTax)
             .op(Operation::Quotient)
-            .says(QStringLiteral("A day's share of the tax."), QStringLiteral("'n Dag se deel van die belasting."))
+            .says(("A day's share of the tax."), ("'n Dag se deel van die belasting."))
             .uses(earlier("TaxLessRebate", taxLessRebate))
-            .uses(rule(QStringLiteral("work days"), WorkDaysInYear, QStringLiteral("261 work days in a year"), 0))
+            .uses(rule(("work days"), WorkDaysInYear, "261 work days in a year", 0, "261 werksdae in 'n jaar"))
             .into(*working);
         recordPeriodTaxDeduction(*working, periodTax, bonusTax, v.TaxDeduction);
     }

@@ -18,22 +18,22 @@ using namespace working;
 void recordMonthStart(Working &w, const MonthlyCheckValues &v, double daysInMonth, double daysWorked)
 {
     StepBuilder("TaxableTravelAllowance", wholeRandTaxableTravel(v.TaxableTravelAllowance))
-        .says(QStringLiteral("The taxable travel allowance as shown: to the nearest rand, a half to the even rand."),
-            QStringLiteral("Die belasbare reistoelae soos gewys: tot die naaste rand, 'n helfte na die ewe rand."))
+        .says(("The taxable travel allowance as shown: to the nearest rand, a half to the even rand."),
+            ("Die belasbare reistoelae soos gewys: tot die naaste rand, 'n helfte na die ewe rand."))
         .uses(earlier("HalfTravelAllowance", v.TaxableTravelAllowance))
         .decimals(0)
         .into(w);
     StepBuilder("DaysInMonth", daysInMonth)
-        .says(QStringLiteral("The days of the month the start date falls in."),
-            QStringLiteral("Die dae van die maand waarin die begindatum val."))
-        .uses(dateInput(QStringLiteral("StartDate"), v.StartDate))
+        .says(("The days of the month the start date falls in."), ("Die dae van die maand waarin die begindatum val."))
+        .uses(dateInput(("StartDate"), v.StartDate))
         .decimals(0)
         .into(w);
     StepBuilder("DaysWorked", daysWorked)
-        .says(QStringLiteral("Days from the start date to the end date, both counted."),
-            QStringLiteral("Dae van die begindatum tot die einddatum, albei ingesluit."))
-        .uses(dateInput(QStringLiteral("StartDate"), v.StartDate))
-        .uses(dateInput(QStringLiteral("EndDate"), v.EndDate))
+        .op(Operation::DaysInclusive)
+        .says(("Days from the start date to the end date, both counted."),
+            ("Dae van die begindatum tot die einddatum, albei ingesluit."))
+        .uses(dateInput(("StartDate"), v.StartDate))
+        .uses(dateInput(("EndDate"), v.EndDate))
         .decimals(0)
         .foldedIf(daysWorked == daysInMonth)
         .into(w);
@@ -54,8 +54,7 @@ void recordMonthTax(Working &w, const MonthlyCheckValues &v, double rebate, cons
     for (const auto &tax : lessRebate) {
         StepBuilder(tax.name, tax.after)
             .op(Operation::Difference)
-            .says(QStringLiteral("The tax less the rebate, not below 0."),
-                QStringLiteral("Die belasting min die korting, nie onder 0 nie."))
+            .says(("The tax less the rebate, not below 0."), ("Die belasting min die korting, nie onder 0 nie."))
             .uses(earlier(tax.taxName, tax.before))
             .uses(earlier("Rebate", rebate))
             .notBelowZero()
@@ -63,23 +62,22 @@ void recordMonthTax(Working &w, const MonthlyCheckValues &v, double rebate, cons
     }
     StepBuilder("BonusTax", bonusTax)
         .op(Operation::Difference)
-        .says(QStringLiteral("The bonus's tax: the tax with the bonus less the tax without it."),
-            QStringLiteral("Die bonus se belasting: die belasting met die bonus min die belasting daarsonder."))
+        .says(("The bonus's tax: the tax with the bonus less the tax without it."),
+            ("Die bonus se belasting: die belasting met die bonus min die belasting daarsonder."))
         .uses(earlier("TaxWithBonus", withBonus))
         .uses(earlier("TaxWithoutBonus", withoutBonus))
         .foldedIf(bonusTax == 0)
         .into(w);
     StepBuilder("MonthTax", monthTax)
         .op(Operation::Quotient)
-        .says(QStringLiteral("A month's share of the year's tax without the bonus."),
-            QStringLiteral("'n Maand se deel van die jaar se belasting sonder die bonus."))
+        .says(("A month's share of the year's tax without the bonus."),
+            ("'n Maand se deel van die jaar se belasting sonder die bonus."))
         .uses(earlier("TaxWithoutBonus", withoutBonus))
-        .uses(rule(QStringLiteral("months"), 12, QString(), 0))
+        .uses(constant("months", 12))
         .into(w);
     StepBuilder("PeriodTax", periodTax)
         .op(Operation::ProductQuotient)
-        .says(QStringLiteral("The month's tax for the days worked."),
-            QStringLiteral("Die maand se belasting vir die dae gewerk."))
+        .says(("The month's tax for the days worked."), ("Die maand se belasting vir die dae gewerk."))
         .uses(earlier("MonthTax", monthTax))
         .uses(earlier("DaysWorked", daysWorked, 0))
         .uses(earlier("DaysInMonth", daysInMonth, 0))
@@ -87,9 +85,9 @@ void recordMonthTax(Working &w, const MonthlyCheckValues &v, double rebate, cons
         .into(w);
     StepBuilder("TaxDeduction", v.TaxDeduction)
         .op(Operation::Sum)
-        .says(QStringLiteral("The tax deduction: the bonus's tax and the period's tax, not below 0."),
-            QStringLiteral("Die belastingaftrekking: die bonus se belasting en die tydperk se belasting, nie onder "
-                           "0 nie."))
+        .says(("The tax deduction: the bonus's tax and the period's tax, not below 0."),
+            ("Die belastingaftrekking: die bonus se belasting en die tydperk se belasting, nie onder "
+             "0 nie."))
         .uses(earlier("BonusTax", bonusTax))
         .uses(earlier("PeriodTax", periodTax))
         .notBelowZero()
@@ -140,8 +138,8 @@ MonthlyRefusal calculateMonthlyCheck(
     if (working) {
         StepBuilder("MonthFraction", monthFraction)
             .op(Operation::Quotient)
-            .says(QStringLiteral("The days of the month over the days worked."),
-                QStringLiteral("Die dae van die maand gedeel deur die dae gewerk."))
+            .says(
+                ("The days of the month over the days worked."), ("Die dae van die maand gedeel deur die dae gewerk."))
             .uses(earlier("DaysInMonth", DaysInMonth, 0))
             .uses(earlier("DaysWorked", DaysWorked, 0))
             .decimals(4)
@@ -149,9 +147,9 @@ MonthlyRefusal calculateMonthlyCheck(
             .into(*working);
         StepBuilder("AnnualEquivalent", AnnualEquivalent)
             .op(Operation::Product)
-            .says(QStringLiteral("The period's income as a whole month, times 12 months."),
-                QStringLiteral("Die tydperk se inkomste as 'n hele maand, maal 12 maande."))
-            .uses(rule(QStringLiteral("months"), 12, QString(), 0))
+            .says(("The period's income as a whole month, times 12 months."),
+                ("Die tydperk se inkomste as 'n hele maand, maal 12 maande."))
+            .uses(constant("months", 12))
             .uses(earlier("MonthFraction", monthFraction, 4))
             .uses(earlier("PeriodIncome", PeriodIncome))
             .into(*working);

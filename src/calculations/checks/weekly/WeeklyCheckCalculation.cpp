@@ -24,18 +24,18 @@ WeeklyRefusal calculateWeeklyCheck(
     if (working) {
         StepBuilder("WeekFraction", weekFraction)
             .op(Operation::Quotient)
-            .says(QStringLiteral("The days of a normal work week over the days worked this week."),
-                QStringLiteral("Die dae van 'n normale werkweek gedeel deur die dae hierdie week gewerk."))
-            .uses(input(QStringLiteral("NormalWorkWeek"), NormalWorkWeek, 0))
-            .uses(input(QStringLiteral("ThisWorkWeek"), ThisWorkWeek, 0))
+            .says(("The days of a normal work week over the days worked this week."),
+                ("Die dae van 'n normale werkweek gedeel deur die dae hierdie week gewerk."))
+            .uses(input(("NormalWorkWeek"), NormalWorkWeek, 0))
+            .uses(input(("ThisWorkWeek"), ThisWorkWeek, 0))
             .decimals(4)
             .foldedIf(weekFraction == 1)
             .into(*working);
         StepBuilder("AnnualEquivalent", AnnualEquivalent)
             .op(Operation::Product)
-            .says(QStringLiteral("The week's income as a whole week, times 52 weeks."),
-                QStringLiteral("Die week se inkomste as 'n hele week, maal 52 weke."))
-            .uses(rule(QStringLiteral("weeks"), 52, QString(), 0))
+            .says(("The week's income as a whole week, times 52 weeks."),
+                ("Die week se inkomste as 'n hele week, maal 52 weke."))
+            .uses(constant("weeks", 52))
             .uses(earlier("WeekFraction", weekFraction, 4))
             .uses(earlier("PeriodIncome", PeriodIncome))
             .into(*working);
@@ -55,17 +55,16 @@ WeeklyRefusal calculateWeeklyCheck(
         recordRebateShareAndBonus(*working, v.EmployeeAge, Rebate, taxes, taxLessRebate, bonusTax);
         StepBuilder("WeekTax", weekTax)
             .op(Operation::Quotient)
-            .says(QStringLiteral("A week's share of the tax."), QStringLiteral("'n Week se deel van die belasting."))
+            .says(("A week's share of the tax."), ("'n Week se deel van die belasting."))
             .uses(earlier("TaxLessRebate", taxLessRebate))
-            .uses(rule(QStringLiteral("weeks"), 52, QString(), 0))
+            .uses(constant("weeks", 52))
             .into(*working);
         StepBuilder("PeriodTax", periodTax)
             .op(Operation::ProductQuotient)
-            .says(QStringLiteral("The week's tax for the days worked."),
-                QStringLiteral("Die week se belasting vir die dae gewerk."))
+            .says(("The week's tax for the days worked."), ("Die week se belasting vir die dae gewerk."))
             .uses(earlier("WeekTax", weekTax))
-            .uses(input(QStringLiteral("ThisWorkWeek"), ThisWorkWeek, 0))
-            .uses(input(QStringLiteral("NormalWorkWeek"), NormalWorkWeek, 0))
+            .uses(input(("ThisWorkWeek"), ThisWorkWeek, 0))
+            .uses(input(("NormalWorkWeek"), NormalWorkWeek, 0))
             .foldedIf(periodTax == weekTax)
             .into(*working);
         recordPeriodTaxDeduction(*working, periodTax, bonusTax, v.TaxDeduction);
