@@ -128,7 +128,9 @@ TEST_F(WorkingPrintTest, TheWorkingPageBelongsToTheFiguresOnPageOne)
     typeInto(control<NumberEdit>(window, QStringLiteral("silgEdit2")), QStringLiteral("240000"));
 
     const QStringList text = printPages(true, "Option1");
-    ASSERT_EQ(text.size(), 2);
+    // The report, then the working on one sheet or more.
+    ASSERT_GE(text.size(), 2);
+    const QString workingPages = text.mid(1).join(QLatin1Char(' ')).simplified();
     const QString newTotal = control<OutputField>(window, QStringLiteral("numAns(2)"))->text();
     EXPECT_NE(newTotal, oldTotal);
     EXPECT_TRUE(text[0].contains(newTotal)) << newTotal.toStdString() << " not in:\n" << text[0].toStdString();
@@ -141,9 +143,9 @@ TEST_F(WorkingPrintTest, TheWorkingPageBelongsToTheFiguresOnPageOne)
             totalStep = line.trimmed();
     }
     ASSERT_FALSE(totalStep.isEmpty());
-    EXPECT_TRUE(text[1].simplified().contains(totalStep.simplified())) << totalStep.toStdString() << " not in:\n"
-                                                                       << text[1].toStdString();
-    EXPECT_FALSE(text[1].contains(oldTotal));
+    EXPECT_TRUE(workingPages.contains(totalStep.simplified())) << totalStep.toStdString() << " not in:\n"
+                                                               << workingPages.toStdString();
+    EXPECT_FALSE(workingPages.contains(oldTotal));
     EXPECT_TRUE(messages.messages.empty());
 }
 
