@@ -4,10 +4,13 @@
 # and runs the same CTest suite there, offscreen. Any memory error, leak or
 # undefined behaviour stops the test program that meets it, so the test fails.
 #
-# Left out here, because they test packaging rather than the code: the install
-# into a read-only prefix and the tests of the installed program and the .deb
-# (an ASan program is not what gets installed), the configure script test
-# (it builds nothing) and the "long" differential run.
+# Left out here, because they test packaging rather than the code and so
+# are not built: the install into a read-only prefix and the tests of the
+# installed program and the .deb (an ASan program is not what gets installed),
+# and the benchmarks (run by hand, never by a test). Not run: the configure
+# script test (it builds nothing) and the "long" differential run. Debugging
+# information is kept to what a report's stack trace needs (-g1: functions and
+# lines), which makes the build a good deal cheaper.
 #
 #   scripts/test-sanitizers.sh [build folder]
 set -euo pipefail
@@ -17,6 +20,9 @@ build_dir="${1:-$root/build-asan}"
 sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 options=(
     -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
+    -DKR_BUILD_BENCHMARKS=OFF
+    -DKR_TEST_INSTALL=OFF
     "-DCMAKE_CXX_FLAGS=$sanitize"
     "-DCMAKE_EXE_LINKER_FLAGS=$sanitize"
     "-DCMAKE_SHARED_LINKER_FLAGS=$sanitize"
@@ -39,6 +45,6 @@ cmake -S "$root" -B "$build_dir" --no-warn-unused-cli "${options[@]}" >/dev/null
 cmake --build "$build_dir" -j "$(nproc)"
 
 
-left_out='^(install_into_prefix|install_prefix_writable_again|installed_layout_tests|installed_program_tests|desktop_entry_valid|debian_package|configure_moved_tree_tests)$'
+left_out='^configure_moved_tree_tests$'
 ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" -LE long -E "$left_out"
 echo "Sanitizer build and tests took $((SECONDS - started)) s."
