@@ -17,7 +17,9 @@ set(KR_WIDGET_PCH_HEADERS
     <QHBoxLayout> <QLabel> <QLineEdit> <QMainWindow> <QMdiArea> <QMdiSubWindow>
     <QMenu> <QPushButton> <QRadioButton> <QVBoxLayout> <QWidget>
 )
-set(KR_TEST_PCH_HEADERS ${KR_WIDGET_PCH_HEADERS} <gtest/gtest.h> <QSignalSpy> <QTemporaryDir> <QTest>)
+# No Qt Test header: they read QT_TESTCASE_BUILDDIR, which Qt defines apart
+# for each test program.
+set(KR_TEST_PCH_HEADERS ${KR_WIDGET_PCH_HEADERS} <gtest/gtest.h> <QTemporaryDir>)
 
 # A mismatch of flags between a precompiled header and its user shows.
 add_compile_options(-Winvalid-pch)
