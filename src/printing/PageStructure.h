@@ -33,6 +33,6 @@ constexpr int kDeepestTables = 4;
 constexpr qint64 kMostTableWork = 2000;
 constexpr int kMostBlocks = 4000;
 constexpr int kMostElements = 10000;
-constexpr int kMostPictures = 16;
+constexpr int kMostPictures = 8;
 constexpr qint64 kMostLetters = 64 * 1024;
 } // namespace pagelimits

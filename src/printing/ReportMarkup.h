@@ -33,11 +33,11 @@ bool fitsIn(Element element, Content content);
 bool checkAttribute(Element element, const QString &name, const QString &value, QString *written, QString *reason);
 
 // Largest values a report may give (well above what our reports use).
-constexpr int kLargestLength = 200; // a margin, padding or border, in px or pt
+constexpr int kLargestLength = 100; // a margin, padding or border, in px or pt
 constexpr int kLargestFontSize = 72; // pt or px
 constexpr int kLargestSpacing = 100; // cellspacing, cellpadding
 constexpr int kLargestWidth = 2000; // a table, cell or picture width in pixels
 constexpr int kWidestSpan = 16; // colspan
-constexpr int kLargestPictureSide = 4000; // pixels of an embedded PNG, either side
+constexpr int kLargestPictureSide = 1000; // pixels of an embedded PNG, either side
 
 } // namespace reportmarkup

@@ -360,7 +360,12 @@ private:
             const std::optional<char32_t> code = character();
             if (!code)
                 return false;
-            value += QString::fromUcs4(&*code, 1);
+            if (QChar::requiresSurrogates(*code)) {
+                value += QChar(QChar::highSurrogate(*code));
+                value += QChar(QChar::lowSurrogate(*code));
+            } else {
+                value += QChar(char16_t(*code));
+            }
         }
         ++m_at;
         QString written;

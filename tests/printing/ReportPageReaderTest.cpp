@@ -101,8 +101,8 @@ TEST(ReportPageReaderTest, RefusesPagesShapedBeyondAnyReport)
             "most 4000)"},
         {"elements by the ten thousand", QByteArray("<b>x</b><i>y</i>").repeated(6000),
             "its page has 10001 elements, more than any report of this program (at most 10000)"},
-        {"pictures by the dozen", "<p>" + picture.repeated(17) + "</p>",
-            "its page has 17 pictures, more than any report of this program (at most 16)"},
+        {"pictures by the dozen", "<p>" + picture.repeated(9) + "</p>",
+            "its page has 9 pictures, more than any report of this program (at most 8)"},
         {"text beyond any report", "<p>" + QByteArray(70000, 'x') + "</p>",
             "its page has 70000 characters of text, more than any report of this program (at most 65536)"},
     };
@@ -153,18 +153,18 @@ TEST(ReportPageReaderTest, RefusesAnythingButTheKnownMarkup)
             "on line 4, the style \"position: absolute\" is not one a report may use"},
         {"<p style=\"margin-top: 100000px\">x</p>",
             "on line 4, the style \"margin-top: 100000px\" has a value a report may not use (lengths in px or pt up to "
-            "200, font sizes up to 72, colours as #rrggbb)"},
+            "100, font sizes up to 72, colours as #rrggbb)"},
         {"<p style=\"font-size: 73pt\">x</p>",
             "on line 4, the style \"font-size: 73pt\" has a value a report may not use (lengths in px or pt up to "
-            "200, font sizes up to 72, colours as #rrggbb)"},
+            "100, font sizes up to 72, colours as #rrggbb)"},
         {"<p style=\"white-space: pre\">x</p>",
             "on line 4, the style \"white-space: pre\" has a value a report may not use (lengths in px or pt up to "
-            "200, font sizes up to 72, colours as #rrggbb)"},
+            "100, font sizes up to 72, colours as #rrggbb)"},
         {"<table><tr><td colspan=\"17\">x</td></tr></table>",
             "on line 4, <td colspan=\"17\"> is beyond what a report may use (widths up to 2000 pixels or 100%, "
             "spacing up to 100, colspan up to 16)"},
-        {"<p><img src=\"" + pngData(4001, 1) + "\"></p>",
-            "on line 4, a picture is not a PNG of at most 4000 by 4000 pixels"},
+        {"<p><img src=\"" + pngData(1001, 1) + "\"></p>",
+            "on line 4, a picture is not a PNG of at most 1000 by 1000 pixels"},
         {"<!-- never closed <p>x</p>", "on line 4, a comment \"<!--\" is never closed with \"-->\""},
     };
     for (const auto &c : cases) {
