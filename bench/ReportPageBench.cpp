@@ -78,10 +78,10 @@ QString pageOf(int which)
     case 10: // 10 000 elements, 32 deep
         return page(QStringLiteral("<p>") + QStringLiteral("<span>").repeated(30), QStringLiteral("<b>x</b>"),
             QStringLiteral("</span>").repeated(30) + QStringLiteral("</p>") + note, 9968);
-    case 11: // 8 pictures at the largest size
+    case 11: // 8 pictures shown at the largest size, with as many pixels as the limit lets
         return page(QStringLiteral("<p>"),
-            QStringLiteral("<img src=\"%1\" width=\"2000\" height=\"2000\">").arg(pngData(1000)),
-            QStringLiteral("</p>"), 8);
+            QStringLiteral("<img src=\"%1\" width=\"2000\" height=\"2000\">").arg(pngData(350)), QStringLiteral("</p>"),
+            8);
     case 12: // tables 4 deep, as many cells as the limit lets
         return page(QString(),
             QStringLiteral("<table><tr><td>") + kCell.repeated(0) + QStringLiteral("<table><tr><td>a</td><td>")
@@ -95,7 +95,7 @@ QString pageOf(int which)
 const char *kNames[] = {"< table> x 20000", "<p a\"b> + nested tables", "<!x \"> + nested tables",
     "9000 images of 30000 px", "20000 stray </td>", "shipped Kovrane.rpt", "1 MB of cells (refused)", "1999 cells",
     "3999 paragraphs, largest margins and font", "64 kB of text, no wrap", "10000 elements, 32 deep",
-    "8 pictures of 1000 px at 2000 px", "tables 4 deep"};
+    "8 pictures of 350 px at 2000 px", "tables 4 deep"};
 
 void BM_ReadReport(benchmark::State &state)
 {

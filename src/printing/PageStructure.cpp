@@ -24,6 +24,10 @@ QString PageStructure::beyondLimits() const
         return beyond.arg(elements).arg(QStringLiteral("elements")).arg(kMostElements);
     if (pictures > kMostPictures)
         return beyond.arg(pictures).arg(QStringLiteral("pictures")).arg(kMostPictures);
+    if (picturePixels > kMostPicturePixels)
+        return QStringLiteral("its pictures have %1 pixels in all, more than any report of this program (at most %2)")
+            .arg(picturePixels)
+            .arg(kMostPicturePixels);
     if (letters > kMostLetters)
         return beyond.arg(letters).arg(QStringLiteral("characters of text")).arg(kMostLetters);
     return QString();

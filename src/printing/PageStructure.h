@@ -18,6 +18,7 @@ struct PageStructure
     int blocks = 0; // paragraphs, divisions, tables, rows, cells and line breaks
     int elements = 0; // every opening tag
     int pictures = 0;
+    qint64 picturePixels = 0; // of all pictures, as their PNGs declare
     qint64 letters = 0; // characters of text other than blanks
 
     // Why the page is beyond any report of this program, or an empty string.
@@ -34,5 +35,7 @@ constexpr qint64 kMostTableWork = 2000;
 constexpr int kMostBlocks = 4000;
 constexpr int kMostElements = 10000;
 constexpr int kMostPictures = 8;
+constexpr qint64 kMostPicturePixels = 1000 * 1000; // a print costs about a second for each 4 million
+
 constexpr qint64 kMostLetters = 64 * 1024;
 } // namespace pagelimits

@@ -111,15 +111,15 @@ bool base64Text(const QString &text)
     return !text.isEmpty();
 }
 
+const QString kPngAddress = QStringLiteral("data:image/png;base64,");
+
 bool embeddedPng(const QString &address, QString *reason)
 {
-    static const QString prefix = QStringLiteral("data:image/png;base64,");
-    if (!address.startsWith(prefix) || !base64Text(address.mid(prefix.size()))) {
+    if (!address.startsWith(kPngAddress) || !base64Text(address.mid(kPngAddress.size()))) {
         *reason = QStringLiteral("a picture must be a PNG written into the page (\"data:image/png;base64,...\")");
         return false;
     }
-    QSize size;
-    if (!pngSide(address.mid(prefix.size()), &size)) {
+    if (!pictureSizeOf(address).isValid()) {
         *reason = QStringLiteral("a picture is not a PNG of at most %1 by %1 pixels").arg(kLargestPictureSide);
         return false;
     }
@@ -265,6 +265,14 @@ bool style(const QString &text, QString *written, QString *reason)
 }
 
 } // namespace
+
+QSize pictureSizeOf(const QString &address)
+{
+    QSize size;
+    if (!address.startsWith(kPngAddress) || !pngSide(address.mid(kPngAddress.size()), &size))
+        return QSize();
+    return size;
+}
 
 bool elementNamed(const QString &name, Element *element)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 // The few elements and attributes a report's page may use: those our
@@ -31,6 +32,10 @@ bool fitsIn(Element element, Content content);
 // written again; the reason when the element may not carry it or the value
 // is beyond what a report needs.
 bool checkAttribute(Element element, const QString &name, const QString &value, QString *written, QString *reason);
+
+// The pixel size a picture's address (a PNG written into the page) declares;
+// an invalid size when it is none.
+QSize pictureSizeOf(const QString &address);
 
 // Largest values a report may give (well above what our reports use).
 constexpr int kLargestLength = 100; // a margin, padding or border, in px or pt

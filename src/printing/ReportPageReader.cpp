@@ -376,6 +376,10 @@ private:
         }
         if (name == QLatin1String("colspan"))
             *span = written.toInt();
+        if (name == QLatin1String("src")) {
+            const QSize size = reportmarkup::pictureSizeOf(written);
+            m_read->structure.picturePixels += qint64(size.width()) * size.height();
+        }
         m_out += QLatin1Char(' ') + name + QStringLiteral("=\"");
         for (const char32_t code : written.toUcs4())
             appendEscaped(&m_out, code);

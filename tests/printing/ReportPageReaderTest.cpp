@@ -106,6 +106,9 @@ TEST(ReportPageReaderTest, RefusesPagesShapedBeyondAnyReport)
             "its page has 10001 elements, more than any report of this program (at most 10000)"},
         {"pictures by the dozen", "<p>" + picture.repeated(9) + "</p>",
             "its page has 9 pictures, more than any report of this program (at most 8)"},
+        {"pictures of a million pixels",
+            "<p><img src=\"" + pngData(1000, 600) + "\"><img src=\"" + pngData(1000, 401) + "\"></p>",
+            "its pictures have 1001000 pixels in all, more than any report of this program (at most 1000000)"},
         {"text beyond any report", "<p>" + QByteArray(70000, 'x') + "</p>",
             "its page has 70000 characters of text, more than any report of this program (at most 65536)"},
     };
