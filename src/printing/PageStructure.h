@@ -25,9 +25,10 @@ struct PageStructure
     QString beyondLimits() const;
 };
 
-// Well above what our reports use (7 elements and 1 table deep, about 200
-// cells, 300 blocks and 5 000 letters at most), and low enough that the
-// layout of any page within them takes well under a second.
+// Well above what our reports use (7 elements and 1 table deep, at most 81
+// cells, 120 elements and 500 letters besides the record's values), and low
+// enough that the print of any page within them takes well under a second
+// (bench/ReportPageBench.cpp).
 namespace pagelimits {
 constexpr int kDeepestElements = 32;
 constexpr int kDeepestTables = 4;
