@@ -26,8 +26,9 @@ QFont reportFont()
 // A report's page takes nothing from outside: our reports carry no style
 // sheets, and a damaged or replaced report file must not make the layout
 // read a file, a device or a network address (an image from /dev/zero never
-// ends). The one image a page may hold, the chart of "How pay responds", is
-// written into the page itself as a PNG data address and read from there.
+// ends). A picture (the chart of "How pay responds", or one a report file
+// holds) is written into the page itself as a PNG data address and read
+// from there.
 class SealedTextDocument : public QTextDocument
 {
 protected:

@@ -1,6 +1,6 @@
 #include "ReportTemplate.h"
 
-#include "PageStructure.h"
+#include "ReportPageReader.h"
 #include "ShownFigure.h"
 
 #include <QFile>
@@ -12,49 +12,9 @@ namespace {
 
 const QString kMagic = QStringLiteral("KR2004 report 1");
 
-// Our reports are a few kilobytes: under a hundred table cells, tables at
-// most two deep. A file far beyond that is damaged or replaced, and laying it
-// out could take the program down: deep nesting overflows the stack of the
-// text layout, and the layout's time grows with the nesting of tables and
-// elements far faster than with the size of the file. These limits keep the
-// layout of any page that passes them well under a second.
+// Our reports are a few kilobytes; the page's shape is limited by the
+// report reader (PageStructure), its size here.
 constexpr qint64 kLargestReportBytes = 1024 * 1024;
-constexpr int kDeepestNesting = 16;
-constexpr int kDeepestElements = 64;
-constexpr qint64 kMostTableWork = 1000;
-constexpr int kMostBlocks = 4000;
-constexpr int kMostElements = 10000;
-
-// Why the page's structure is beyond any report of this program, or an
-// empty string.
-QString structureProblem(const QString &body)
-{
-    const PageStructure page = measurePage(body);
-    if (page.deepestNesting > kDeepestNesting)
-        return QStringLiteral("its page nests tables or blocks %1 deep, deeper than any report of this program "
-                              "(at most %2)")
-            .arg(page.deepestNesting)
-            .arg(kDeepestNesting);
-    if (page.deepestElements > kDeepestElements)
-        return QStringLiteral("its page nests elements %1 deep, deeper than any report of this program (at most %2)")
-            .arg(page.deepestElements)
-            .arg(kDeepestElements);
-    if (page.tableWork > kMostTableWork)
-        return QStringLiteral("its page has %1 table cells, %2 tables deep at most, more than any report of this "
-                              "program could lay out")
-            .arg(page.cells)
-            .arg(page.deepestNesting);
-    if (page.blocks > kMostBlocks)
-        return QStringLiteral("its page has %1 paragraphs, rows and cells, more than any report of this program "
-                              "(at most %2)")
-            .arg(page.blocks)
-            .arg(kMostBlocks);
-    if (page.elements > kMostElements)
-        return QStringLiteral("its page has %1 elements, more than any report of this program (at most %2)")
-            .arg(page.elements)
-            .arg(kMostElements);
-    return QString();
-}
 
 const QString kBodyStart = QStringLiteral("---");
 
@@ -139,49 +99,19 @@ bool ReportTemplate::parse(const QString &text, QString *reason)
     }
 
     const QString body = lines.mid(line + 1).join(QLatin1Char('\n'));
-    if (const QString problem = structureProblem(body); !problem.isEmpty()) {
-        *reason = problem;
+    ReadPage page;
+    if (!readReportPage(body, line + 2, &page, reason))
         return false;
-    }
-    // A placeholder {{Field|hint}}, or the mark that opens {{#nonzero A B}} or
-    // closes {{/nonzero}} a part that may be left out.
-    static const QRegularExpression mark(
-        QStringLiteral("\\{\\{\\s*(?:([A-Za-z_][A-Za-z0-9_]*)\\s*(?:\\|\\s*([a-z]+)\\s*)?"
-                       "|#nonzero((?:\\s+[A-Za-z_][A-Za-z0-9_]*)+)|(/nonzero))\\s*\\}\\}"));
-    qsizetype from = 0;
-    int openParts = 0;
-    for (auto it = mark.globalMatch(body); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
+    for (PagePiece &read : page.pieces) {
         Piece piece;
-        if (!match.captured(1).isEmpty()) {
-            piece.text = match.captured(1);
-            piece.kind = Kind::Field;
-            if (!formatFromHint(match.captured(2), &piece.format)) {
-                *reason = QStringLiteral("the placeholder %1 has an unknown format \"%2\"")
-                              .arg(match.captured(0), match.captured(2));
-                return false;
-            }
-        } else if (!match.captured(3).isEmpty()) {
-            ++openParts;
-            piece.kind = Kind::KeepIfNonZero;
-            piece.fields = match.captured(3).simplified().split(QLatin1Char(' '));
-        } else {
-            if (openParts == 0) {
-                *reason = QStringLiteral("its mark {{/nonzero}} closes no {{#nonzero ...}} part");
-                return false;
-            }
-            --openParts;
-            piece.kind = Kind::EndKeep;
+        piece.page = std::move(read);
+        if (piece.page.kind == PagePiece::Kind::Field && !formatFromHint(piece.page.hint, &piece.format)) {
+            *reason = QStringLiteral("the placeholder {{%1|%2}} has an unknown format \"%2\"")
+                          .arg(piece.page.text, piece.page.hint);
+            return false;
         }
-        m_pieces.push_back(literal(body.mid(from, match.capturedStart() - from)));
-        m_pieces.push_back(piece);
-        from = match.capturedEnd();
+        m_pieces.push_back(std::move(piece));
     }
-    if (openParts > 0) {
-        *reason = QStringLiteral("a {{#nonzero ...}} part is not closed with {{/nonzero}}");
-        return false;
-    }
-    m_pieces.push_back(literal(body.mid(from)));
     return true;
 }
 
@@ -221,13 +151,15 @@ bool showsNothing(const QVariant &value)
 bool ReportTemplate::fill(const PrintRecord &record, QString *html, QString *reason) const
 {
     QString page;
-    // Each open part, and whether it stays; a part inside one left out goes too.
+    // Each open part, and whether it stays; a part inside one left out goes
+    // too. Counted, so that parts inside parts cost nothing more.
     std::vector<bool> parts;
-    const auto leavingOut = [&parts] { return std::find(parts.cbegin(), parts.cend(), false) != parts.cend(); };
-    for (const Piece &piece : m_pieces) {
+    int leftOut = 0;
+    for (const Piece &part : m_pieces) {
+        const PagePiece &piece = part.page;
         // Every field named must exist, also in a part left out: a report
         // that names a wrong field fails on every record, not on some.
-        const QStringList named = piece.kind == Kind::Field ? QStringList {piece.text} : piece.fields;
+        const QStringList named = piece.kind == PagePiece::Kind::Field ? QStringList {piece.text} : piece.fields;
         for (const QString &field : named) {
             if (!record.contains(field)) {
                 *reason = QStringLiteral("it names the field \"%1\", which the table \"%2\" does not have")
@@ -236,20 +168,22 @@ bool ReportTemplate::fill(const PrintRecord &record, QString *html, QString *rea
             }
         }
         switch (piece.kind) {
-        case Kind::KeepIfNonZero:
+        case PagePiece::Kind::KeepIfNonZero:
             parts.push_back(!std::all_of(piece.fields.cbegin(), piece.fields.cend(),
                 [&record](const QString &field) { return showsNothing(record[field]); }));
+            leftOut += parts.back() ? 0 : 1;
             break;
-        case Kind::EndKeep:
+        case PagePiece::Kind::EndKeep:
+            leftOut -= parts.back() ? 0 : 1;
             parts.pop_back();
             break;
-        case Kind::Field:
+        case PagePiece::Kind::Field:
             // Every value may carry text a user typed: it is shown, never obeyed.
-            if (!leavingOut())
-                page += formatValue(record[piece.text], piece.format).toHtmlEscaped();
+            if (leftOut == 0)
+                page += formatValue(record[piece.text], part.format).toHtmlEscaped();
             break;
-        case Kind::Literal:
-            if (!leavingOut())
+        case PagePiece::Kind::Literal:
+            if (leftOut == 0)
                 page += piece.text;
             break;
         }

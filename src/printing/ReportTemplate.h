@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PrintRecord.h"
+#include "ReportPageReader.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,8 +19,9 @@
 // The header names the table of the print-data store the report reads, the
 // title (the print job's and the PDF's name), optionally the field that says
 // whom the report is about (for the name an export proposes), and the footer
-// line of every page; lines starting with '#' are comments. Below "---" stands the page as
-// HTML (the subset QTextDocument lays out). A placeholder {{Field}} or
+// line of every page; lines starting with '#' are comments. Below "---" stands the page in
+// a strict small HTML (see ReportMarkup and ReportPageReader): it is read,
+// checked and written again before the layout sees it. A placeholder {{Field}} or
 // {{Field|hint}} is replaced by that field of the record, always HTML-escaped:
 //   text (default), date  the stored text as it is (dates are stored as text)
 //   money                 two decimals, thousands grouped: 1 234 567.89
@@ -53,20 +55,11 @@ public:
     static QString formatValue(const QVariant &value, Format format);
 
 private:
-    enum class Kind { Literal, Field, KeepIfNonZero, EndKeep };
     struct Piece
     {
-        QString text; // literal HTML, or the field name of a placeholder
-        Kind kind = Kind::Literal;
-        Format format = Format::Text;
-        QStringList fields; // KeepIfNonZero: the fields that decide
+        PagePiece page;
+        Format format = Format::Text; // a field's
     };
-    static Piece literal(const QString &html)
-    {
-        Piece piece;
-        piece.text = html;
-        return piece;
-    }
 
     QString m_table;
     QString m_title;
