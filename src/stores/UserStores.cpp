@@ -124,6 +124,13 @@ bool setAsideIfUnusable(const StoreToMake &store, UserStoresOutcome *outcome)
     QString error;
     const QString aside = moveAside(store.path, examined, &error);
     if (!aside.isEmpty()) {
+        // A journal or log left beside the bad file belongs to it; beside
+        // the new one SQLite would apply it there.
+        for (const char *suffix : {"-journal", "-wal", "-shm"}) {
+            const QString companion = store.path + QLatin1String(suffix);
+            if (QFileInfo::exists(companion) && !QFile::rename(companion, aside + QLatin1String(suffix)))
+                QFile::remove(companion);
+        }
         outcome->setAside << QStringLiteral("%1 %2 was %3. It was kept as %4 and made again.")
                                  .arg(store.description, native(store.path), state, native(aside));
         return true;

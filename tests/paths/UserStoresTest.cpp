@@ -183,16 +183,21 @@ TEST_F(UserStoresTest, AnEmptyOrDamagedStoreIsKeptAsideUnderADatedNameAndMadeAga
             QFile bad(store);
             ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
             bad.write(c.contents);
+            // A journal beside it belongs to it, never to the new store.
+            QFile journal(store + QStringLiteral("-journal"));
+            ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+            journal.write(QByteArray(512, '\x17'));
         }
         const UserStoresOutcome outcome = makeUserStores(paths());
         ASSERT_TRUE(outcome.ready) << outcome.problem.toStdString();
-        const QStringList kept
-            = QDir(userFolder()).entryList({QFileInfo(store).fileName() + ".damaged-*"}, QDir::Files);
+        QStringList kept = QDir(userFolder()).entryList({QFileInfo(store).fileName() + ".damaged-*"}, QDir::Files);
+        kept.removeIf([](const QString &name) { return name.endsWith(QStringLiteral("-journal")); });
         ASSERT_EQ(kept.size(), 1) << kept.join(' ').toStdString();
         const QString aside = QDir(userFolder()).filePath(kept.front());
         QFile keptFile(aside);
         ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
         EXPECT_EQ(keptFile.readAll(), c.contents);
+        EXPECT_FALSE(QFile::exists(store + QStringLiteral("-journal")));
         ASSERT_EQ(outcome.setAside.size(), 1);
         EXPECT_EQ(outcome.setAside.front(),
             QStringLiteral("%1 %2 was %3. It was kept as %4 and made again.")
