@@ -1,5 +1,6 @@
 #include "PrintOut.h"
 
+#include "MessageService.h"
 #include "Module1.h"
 #include "PrintDataStore.h"
 #include "PrintMessages.h"
@@ -21,9 +22,8 @@ bool printOut(const AppServices &services, ReportControl *report, const PrintRec
                 .arg(QDir::toNativeSeparators(storePath), reason));
         return false;
     }
-    if (!store.setAsidePath().isEmpty())
-        qWarning("The print-data store was damaged; it was moved to %s and made again.",
-            qPrintable(QDir::toNativeSeparators(store.setAsidePath())));
+    if (!store.madeAgainNotice().isEmpty())
+        services.messages->report(MessageIcon::Information, applicationTitle(), store.madeAgainNotice());
     if (!report)
         return false;
 

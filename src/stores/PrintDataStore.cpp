@@ -1,6 +1,7 @@
 #include "PrintDataStore.h"
 
 #include "SqliteConnection.h"
+#include "StoreAdvice.h"
 #include "StoreFolder.h"
 #include "StoreSchemas.h"
 
@@ -47,6 +48,7 @@ PrintDataStore::PrintDataStore(const QString &path, const QString &schemaScript)
 bool PrintDataStore::write(const PrintRecord &record, QString *reason, PrintRecord *stored)
 {
     m_setAsidePath.clear();
+    m_madeAgainNotice.clear();
     if (!checkPlace(reason))
         return false;
     Outcome outcome = tryWrite(record, reason, stored);
@@ -59,6 +61,10 @@ bool PrintDataStore::write(const PrintRecord &record, QString *reason, PrintReco
         if (outcome == Outcome::Damaged)
             *reason = QStringLiteral("the store was made again but is still unreadable (%1)").arg(*reason);
     }
+    // Said with the file, the folder and what to change, not in the engine's
+    // words about a journal it could not make.
+    if (outcome == Outcome::Failed && QFileInfo(m_path).isFile() && !storePlaceWritable(m_path))
+        *reason = unwritablePlaceProblem(m_path) + QStringLiteral(". ") + allowWritingRemedy(m_path).chopped(1);
     return outcome == Outcome::Written;
 }
 
@@ -259,6 +265,12 @@ bool PrintDataStore::setDamagedFileAside(QString *reason)
             QFile::remove(companion);
     }
     m_setAsidePath = aside;
+    const QString file = QDir::toNativeSeparators(m_path);
+    m_madeAgainNotice = aside.isEmpty()
+        ? QStringLiteral("The print-data file %1 was damaged and could not be kept; it was made again.").arg(file)
+        : QStringLiteral("The print-data file %1 was damaged. It was kept as %2 and made again.")
+              .arg(file, QDir::toNativeSeparators(aside));
+    m_madeAgainNotice += QStringLiteral(" It held only the last print-out of each calculator.");
     return true;
 }
 

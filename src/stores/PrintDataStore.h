@@ -40,6 +40,9 @@ public:
     // Where write() moved a damaged file before making the store again;
     // empty when it did not.
     QString setAsidePath() const { return m_setAsidePath; }
+    // What the user is told when write() found the file damaged and made it
+    // again; empty when it did not.
+    QString madeAgainNotice() const { return m_madeAgainNotice; }
 
 private:
     enum class Outcome { Written, Damaged, Failed };
@@ -54,4 +57,5 @@ private:
     QString m_path;
     QString m_schemaScript;
     QString m_setAsidePath;
+    QString m_madeAgainNotice;
 };

@@ -1,6 +1,7 @@
 #include "SettingsStore.h"
 
 #include "SqliteConnection.h"
+#include "StoreAdvice.h"
 #include "StoreFolder.h"
 
 #include <QDir>
@@ -70,11 +71,19 @@ StoreFailure connectionFailure(const SqliteConnection &connection, const QString
 {
     if (connection.errorCode() != 0)
         return describe(connection.errorCode(), connection.errorText());
-    // Not the engine's words: the file is missing or is a folder.
+    // Not the engine's words: the file is missing or is a folder, or its
+    // unfinished save could not be set apart to read it.
     StoreFailure failure;
     failure.problem = connection.errorText();
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QFileInfo(path).isDir() && !folderCanTakeFiles(folder)) {
+    const QFileInfo file(path);
+    const QString folder = file.absolutePath();
+    if (file.isDir())
+        return failure; // the place's advice follows
+    if (file.exists()) {
+        failure.remedy = allowWritingRemedy(path);
+        return failure;
+    }
+    if (!folderCanTakeFiles(folder)) {
         // Nothing to put back or reinstall: the program makes this file
         // itself once it may write in the folder.
         failure.problem = QStringLiteral("the file does not exist and its folder %1 cannot be written")
@@ -82,8 +91,11 @@ StoreFailure connectionFailure(const SqliteConnection &connection, const QString
         failure.remedy = unwritableFolderRemedy(folder);
         return failure;
     }
-    failure.remedy = QStringLiteral("Put the program's settings file back in its place from a backup, or install "
-                                    "the program again.");
+    failure.remedy = isMadeAtStart(path)
+        ? QStringLiteral("Start the program again: it makes a new settings file with the settings the program came "
+                         "with.")
+        : QStringLiteral("Put the program's settings file back in its place from a backup, or install the program "
+                         "again.");
     return failure;
 }
 
@@ -147,9 +159,13 @@ bool SettingsStore::load(
     SqliteConnection connection(m_path, mode == SqliteConnection::ReadWrite ? SqliteConnection::ReadOnly : mode);
     if (!connection.isOpen()) {
         *failure = connectionFailure(connection, m_path);
+        adviseForPlace(m_path, failure);
         return false;
     }
-    return loadFrom(connection.database(), fields, values, failure);
+    if (loadFrom(connection.database(), fields, values, failure))
+        return true;
+    adviseForPlace(m_path, failure);
+    return false;
 }
 
 bool SettingsStore::loadFrom(
@@ -194,6 +210,14 @@ bool SettingsStore::loadFrom(
 }
 
 bool SettingsStore::save(SettingsFields fields, const SettingsValues &values, StoreFailure *failure) const
+{
+    if (saveTo(fields, values, failure))
+        return true;
+    adviseForPlace(m_path, failure);
+    return false;
+}
+
+bool SettingsStore::saveTo(SettingsFields fields, const SettingsValues &values, StoreFailure *failure) const
 {
     const std::vector<Column> columns = columnsOf(fields);
     for (const Column &column : columns) {

@@ -30,5 +30,7 @@ public:
     bool save(SettingsFields fields, const SettingsValues &values, StoreFailure *failure) const;
 
 private:
+    bool saveTo(SettingsFields fields, const SettingsValues &values, StoreFailure *failure) const;
+
     QString m_path;
 };

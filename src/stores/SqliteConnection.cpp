@@ -1,10 +1,11 @@
 #include "SqliteConnection.h"
 
+#include "CommittedCopy.h"
+
 #include <QAtomicInteger>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QUrl>
 
 namespace {
 
@@ -60,35 +61,76 @@ SqliteConnection::SqliteConnection(const QString &path, OpenMode mode, bool crea
         m_error = QStringLiteral("the file does not exist");
         return;
     }
+    if (mode == ReadWrite) {
+        m_open = openFile(path, ReadWrite);
+        return;
+    }
+    if (mode == Unchanging && companionsOf(path).any()) {
+        m_open = openCommittedCopy(path);
+        return;
+    }
+    m_open = openFile(path, ReadOnly);
+    if (m_open)
+        return;
+    // A read-only connection refuses a store whose last save died half way
+    // (SQLite's "read-only" error, since the save must be undone first), and
+    // one in WAL mode whose shared index it may not make.
+    if (m_errorCode != sqlitecode::ReadOnly && m_errorCode != sqlitecode::CantOpen)
+        return;
+    const StoreCompanions companions = companionsOf(path);
+    if (!companions.any())
+        return;
+    close();
+    if (mode == ReadOnly && companions.journal) {
+        // Opened for writing, SQLite undoes the save in the file itself;
+        // where the file or its folder is read-only it refuses again.
+        m_open = openFile(path, ReadWrite);
+        if (m_open)
+            return;
+        close();
+    }
+    m_open = openCommittedCopy(path);
+}
+
+bool SqliteConnection::openFile(const QString &path, OpenMode mode)
+{
+    m_error.clear();
+    m_errorCode = 0;
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     db.setDatabaseName(path);
     QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
-    if (mode == ReadOnly)
+    if (mode != ReadWrite)
         options += QStringLiteral(";QSQLITE_OPEN_READONLY");
-    if (mode == Unchanging) {
-        const QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
-        db.setDatabaseName(QStringLiteral("file:") + QString::fromUtf8(url.toEncoded(QUrl::RemoveScheme))
-            + QStringLiteral("?immutable=1"));
-        options += QStringLiteral(";QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI");
-    }
     db.setConnectOptions(options);
     if (!db.open()) {
         m_error = engineText(db.lastError());
         m_errorCode = sqliteResultCode(db.lastError());
-        return;
+        return false;
     }
-    // An unreadable or foreign file opens without complaint; the first read
-    // tells.
+    // An unreadable or foreign file opens without complaint, and so does a
+    // half-finished save; the first read tells.
     QSqlQuery probe(db);
     if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
         m_error = engineText(probe.lastError());
         m_errorCode = sqliteResultCode(probe.lastError());
-        return;
+        return false;
     }
-    m_open = true;
+    return true;
 }
 
-SqliteConnection::~SqliteConnection()
+bool SqliteConnection::openCommittedCopy(const QString &path)
+{
+    m_copy = std::make_unique<CommittedCopy>();
+    QString error;
+    if (!m_copy->make(path, &error)) {
+        m_error = QStringLiteral("the file's last save is unfinished or in a separate log, and %1").arg(error);
+        m_errorCode = 0;
+        return false;
+    }
+    return openFile(m_copy->path(), ReadWrite);
+}
+
+void SqliteConnection::close()
 {
     {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
@@ -97,6 +139,11 @@ SqliteConnection::~SqliteConnection()
     }
     if (QSqlDatabase::contains(m_name))
         QSqlDatabase::removeDatabase(m_name);
+}
+
+SqliteConnection::~SqliteConnection()
+{
+    close();
 }
 
 QSqlDatabase SqliteConnection::database() const
@@ -144,6 +191,7 @@ StoreFailure sqliteFailure(int code, const QString &engineText, const QString &l
     const QString tryAgain = QStringLiteral("then try again.");
     StoreFailure failure;
     failure.detail = engineText.trimmed();
+    failure.code = code;
     switch (code) {
     case sqlitecode::Busy:
     case sqlitecode::Locked:

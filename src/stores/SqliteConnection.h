@@ -4,15 +4,26 @@
 #include <QSqlError>
 #include <QString>
 
+#include <memory>
+
+class CommittedCopy;
+
 // One SQLite connection for the span of one load, save or print, closed and
 // removed again when it goes out of scope. Queries made on it must be gone
 // before it is.
 class SqliteConnection
 {
 public:
-    // Unchanging: read-only, and the file is taken to change under no one
-    // while it is open, so SQLite makes no journal or shared-memory files
-    // beside it (a reader that must leave the folder as it found it).
+    // Both read-only modes read what was last committed, as every SQLite
+    // reader does: a save that died half way is not seen, and committed
+    // changes still in a write-ahead log are.
+    // ReadOnly: the program's own store. A half-finished save is undone in
+    // the file itself, as SQLite does for any reader that may write there;
+    // where the file or its folder is read-only it is undone in a private
+    // copy instead.
+    // Unchanging: a store someone else keeps (the batch's). Nothing is ever
+    // written beside it: a store with a journal or a write-ahead log is read
+    // through a private copy in which SQLite finishes the work.
     enum OpenMode { ReadWrite, ReadOnly, Unchanging };
 
     // Opens the file at path. A file that does not exist is not created
@@ -32,6 +43,11 @@ public:
     QSqlDatabase database() const;
 
 private:
+    bool openFile(const QString &path, OpenMode mode);
+    bool openCommittedCopy(const QString &path);
+    void close();
+
+    std::unique_ptr<CommittedCopy> m_copy; // outlives the connection made on it
     QString m_name;
     bool m_open = false;
     QString m_error;
@@ -66,6 +82,7 @@ struct StoreFailure
     QString problem; // what is wrong with the file, in plain words
     QString remedy; // what the user can do about it, as a sentence
     QString detail; // the database engine's own text, for whoever looks deeper
+    int code = 0; // SQLite's primary result code behind it, or 0
 };
 
 // The failure behind SQLite's result code, in words a user can act on.

@@ -2,6 +2,8 @@
 
 #include "ApplicationPaths.h"
 #include "SqliteConnection.h"
+#include "StartLock.h"
+#include "StoreAdvice.h"
 #include "StoreFolder.h"
 #include "StoreHealth.h"
 #include "StorePlacement.h"
@@ -10,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 namespace {
@@ -36,6 +39,24 @@ QString scriptFor(const ApplicationPaths &paths, const StoreToMake &store)
 QString native(const QString &path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+// How long a start waits for another copy's start to finish with the stores.
+constexpr int kStartLockWaitMs = 3000;
+
+// The suffix of a building name below, and SQLite's files beside it.
+const QString kBuildingSuffix = QStringLiteral("\\.[^./]{6}\\.new(-journal|-wal|-shm)?$");
+
+// Clears what a start killed half way left: its building files, and
+// nothing else.
+void clearBuildingLeftovers(const QString &folder, const QString &storeFileName)
+{
+    const QRegularExpression leftover(QLatin1Char('^') + QRegularExpression::escape(storeFileName) + kBuildingSuffix);
+    const QDir place(folder);
+    for (const QString &name : place.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (leftover.match(name).hasMatch())
+            QFile::remove(place.filePath(name));
+    }
 }
 
 // A file of this copy's own beside the store, so no other copy can touch it
@@ -92,24 +113,33 @@ bool makeStore(const StoreToMake &store, const QString &script, UserStoresOutcom
 bool setAsideIfUnusable(const StoreToMake &store, UserStoresOutcome *outcome)
 {
     const FileIdentity examined = identityOf(store.path);
-    const StoreHealth health = examineStore(store.path, store.requiredTable);
+    // A folder in the file's place can be of no use either.
+    const bool isFolder = QFileInfo(store.path).isDir();
+    const StoreHealth health = isFolder ? StoreHealth::Damaged : examineStore(store.path, store.requiredTable);
     if (health == StoreHealth::Sound || health == StoreHealth::Unknown)
         return true;
+    const QString state = isFolder     ? QStringLiteral("a folder")
+        : health == StoreHealth::Empty ? QStringLiteral("empty")
+                                       : QStringLiteral("damaged");
     QString error;
     const QString aside = moveAside(store.path, examined, &error);
     if (!aside.isEmpty()) {
+        // A journal or log left beside the bad file belongs to it; beside
+        // the new one SQLite would apply it there.
+        for (const char *suffix : {"-journal", "-wal", "-shm"}) {
+            const QString companion = store.path + QLatin1String(suffix);
+            if (QFileInfo::exists(companion) && !QFile::rename(companion, aside + QLatin1String(suffix)))
+                QFile::remove(companion);
+        }
         outcome->setAside << QStringLiteral("%1 %2 was %3. It was kept as %4 and made again.")
-                                 .arg(store.description, native(store.path),
-                                     health == StoreHealth::Empty ? QStringLiteral("empty") : QStringLiteral("damaged"),
-                                     native(aside));
+                                 .arg(store.description, native(store.path), state, native(aside));
         return true;
     }
     if (error.isEmpty())
         return true; // another copy moved it first
     outcome->problem
-        = QStringLiteral("%1 is %2 and could not be moved aside (%3)")
-              .arg(native(store.path),
-                  health == StoreHealth::Empty ? QStringLiteral("empty") : QStringLiteral("damaged"), error);
+        = QStringLiteral("%1 is %2 and could not be moved aside (%3)").arg(native(store.path), state, error);
+    outcome->remedy = replaceStoreRemedy(store.path);
     return false;
 }
 
@@ -125,6 +155,7 @@ UserStoresOutcome makeUserStores(const ApplicationPaths &paths)
         outcome.remedy = unwritableFolderRemedy(folder);
         return outcome;
     };
+    noteStoresMadeAtStartIn(folder);
     if (!QDir().mkpath(folder))
         return unwritable();
     const StoreToMake stores[] = {
@@ -133,10 +164,15 @@ UserStoresOutcome makeUserStores(const ApplicationPaths &paths)
         {paths.printDbPath(), QStringLiteral("print_data_schema.sql"), storeschemas::printDataScript(), QString(),
             QStringLiteral("The print-data file")},
     };
+    // Without the lock (a read-only folder, a start that hangs) the stores
+    // are still made safely; only the leftovers wait for a later start.
+    const StartLock startLock(folder, kStartLockWaitMs);
+    const bool onlyStart = startLock.held();
     for (const StoreToMake &store : stores) {
+        if (onlyStart)
+            clearBuildingLeftovers(folder, QFileInfo(store.path).fileName());
         if (QFileInfo::exists(store.path) && !setAsideIfUnusable(store, &outcome)) {
             outcome.ready = false;
-            outcome.remedy = unwritableFolderRemedy(folder);
             return outcome;
         }
         if (QFileInfo::exists(store.path))

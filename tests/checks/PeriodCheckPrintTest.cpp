@@ -15,6 +15,8 @@
 #include "frmMonthly.h"
 #include "frmWeekly.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QPrinter>
 #include <QPushButton>
@@ -139,6 +141,24 @@ TEST_P(CheckPrintPanelTest, PrintShowsThePanelAndThePreviewHasTheChecksTitleAndR
         EXPECT_FALSE(panel->isVisible());
         delete report->lastPreview();
     }
+}
+
+TEST_P(CheckPrintPanelTest, ADamagedPrintStoreIsMadeAgainAndTheUserIsToldWhereTheOldOneIs)
+{
+    QFile damaged(folder.storePath());
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write(QByteArray(4096, 'x'));
+    damaged.close();
+    print(QStringLiteral("Jan"));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    const QString told = messages.messages.front().text;
+    EXPECT_EQ(messages.messages.front().icon, MessageIcon::Information);
+    EXPECT_TRUE(told.startsWith(QStringLiteral("The print-data file %1 was damaged. It was kept as %1.damaged-")
+                                    .arg(QDir::toNativeSeparators(folder.storePath()))))
+        << told.toStdString();
+    ASSERT_TRUE(report->lastPreview());
+    delete report->lastPreview();
+    EXPECT_FALSE(folder.record(GetParam().table).isEmpty());
 }
 
 TEST_P(CheckPrintPanelTest, TheLastPrintWinsCancelWritesNothingAndAnEmptyNameKeepsThePrefix)

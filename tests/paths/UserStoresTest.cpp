@@ -1,9 +1,12 @@
 #include "UserStores.h"
 #include "ApplicationPaths.h"
+#include "OrdinaryUser.h"
+#include "PrintDataStore.h"
 #include "PrintTestFolder.h"
 #include "SettingsFile.h"
 #include "SettingsStore.h"
 #include "SqliteConnection.h"
+#include "StartLock.h"
 #include "StorePlacement.h"
 
 #include <QDir>
@@ -180,16 +183,21 @@ TEST_F(UserStoresTest, AnEmptyOrDamagedStoreIsKeptAsideUnderADatedNameAndMadeAga
             QFile bad(store);
             ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
             bad.write(c.contents);
+            // A journal beside it belongs to it, never to the new store.
+            QFile journal(store + QStringLiteral("-journal"));
+            ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+            journal.write(QByteArray(512, '\x17'));
         }
         const UserStoresOutcome outcome = makeUserStores(paths());
         ASSERT_TRUE(outcome.ready) << outcome.problem.toStdString();
-        const QStringList kept
-            = QDir(userFolder()).entryList({QFileInfo(store).fileName() + ".damaged-*"}, QDir::Files);
+        QStringList kept = QDir(userFolder()).entryList({QFileInfo(store).fileName() + ".damaged-*"}, QDir::Files);
+        kept.removeIf([](const QString &name) { return name.endsWith(QStringLiteral("-journal")); });
         ASSERT_EQ(kept.size(), 1) << kept.join(' ').toStdString();
         const QString aside = QDir(userFolder()).filePath(kept.front());
         QFile keptFile(aside);
         ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
         EXPECT_EQ(keptFile.readAll(), c.contents);
+        EXPECT_FALSE(QFile::exists(store + QStringLiteral("-journal")));
         ASSERT_EQ(outcome.setAside.size(), 1);
         EXPECT_EQ(outcome.setAside.front(),
             QStringLiteral("%1 %2 was %3. It was kept as %4 and made again.")
@@ -218,6 +226,151 @@ TEST_F(UserStoresTest, ASettingsFileWithoutItsRecordIsRemade)
     ASSERT_EQ(outcome.setAside.size(), 1);
     EXPECT_TRUE(outcome.setAside.front().contains(" was damaged. It was kept as "))
         << outcome.setAside.front().toStdString();
+    EXPECT_GT(uifLimitIn(paths().settingsDbPath()), 0);
+}
+
+TEST_F(UserStoresTest, AFolderInAStoresPlaceIsKeptAsideLikeADamagedFileAndTheStoreMadeAgain)
+{
+    QDir().mkpath(paths().settingsDbPath());
+    QFile inside(paths().settingsDbPath() + QStringLiteral("/notes.txt"));
+    ASSERT_TRUE(inside.open(QIODevice::WriteOnly));
+    inside.close();
+    const UserStoresOutcome outcome = makeUserStores(paths());
+    ASSERT_TRUE(outcome.ready) << outcome.problem.toStdString();
+    const QStringList kept = QDir(userFolder()).entryList({"Settings.mdb.damaged-*"}, QDir::Dirs);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_TRUE(QFile::exists(QDir(userFolder()).filePath(kept.front() + QStringLiteral("/notes.txt"))));
+    ASSERT_EQ(outcome.setAside.size(), 1);
+    EXPECT_TRUE(outcome.setAside.front().contains(
+        QDir::toNativeSeparators(paths().settingsDbPath()) + QStringLiteral(" was a folder. It was kept as ")))
+        << outcome.setAside.front().toStdString();
+    EXPECT_GT(uifLimitIn(paths().settingsDbPath()), 0);
+}
+
+// In a data folder the user may not write, every message about the per-user
+// stores names the file and the folder and points to what can work there,
+// never to installing again, which does not touch that folder.
+TEST_F(UserStoresTest, InAReadOnlyDataFolderTheAdviceNamesTheFolderAndARemedyThatCanWorkThere)
+{
+    ASSERT_TRUE(makeUserStores(paths()).ready);
+    const QString settings = paths().settingsDbPath();
+    const QString folder = QDir::toNativeSeparators(userFolder());
+    auto expectUsefulAdvice = [&](const QString &said) {
+        EXPECT_TRUE(said.contains(folder)) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("XDG_DATA_HOME"))) << said.toStdString();
+        EXPECT_FALSE(said.contains(QStringLiteral("install the program again"))) << said.toStdString();
+    };
+    auto settingsFailures = [&]() {
+        std::vector<StoreFailure> failures(2);
+        SettingsValues values;
+        EXPECT_FALSE(SettingsStore(settings).save(SettingsFields::CheckFields, values, &failures[0]));
+        EXPECT_FALSE(SettingsStore(settings).load(SettingsFields::CheckFields, &values, &failures[1]))
+            << "the load is expected to fail";
+        return failures;
+    };
+    const QString readOnlySettings
+        = QStringLiteral("%1 or its folder %2 cannot be written").arg(QDir::toNativeSeparators(settings), folder);
+
+    {
+        SCOPED_TRACE("sound stores");
+        OrdinaryUser::makeReadOnly(userFolder());
+        OrdinaryUser user(root.path());
+        StoreFailure failure;
+        EXPECT_FALSE(SettingsStore(settings).save(SettingsFields::CheckFields, SettingsValues(), &failure));
+        EXPECT_TRUE(failure.problem.contains(readOnlySettings)) << failure.problem.toStdString();
+        expectUsefulAdvice(failure.remedy);
+        QString reason;
+        EXPECT_FALSE(
+            PrintDataStore(paths().printDbPath())
+                .write(PrintRecord(QStringLiteral("IRP5Ann")).label(QStringLiteral("Employee"), QStringLiteral("Jan")),
+                    &reason));
+        expectUsefulAdvice(reason);
+        EXPECT_TRUE(reason.contains(QDir::toNativeSeparators(paths().printDbPath()))) << reason.toStdString();
+    }
+    QFile::setPermissions(userFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    {
+        SCOPED_TRACE("a damaged settings file");
+        QFile damaged(settings);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damaged.write(QByteArray(4096, 'x'));
+        damaged.close();
+        OrdinaryUser::makeReadOnly(userFolder());
+        OrdinaryUser user(root.path());
+        const UserStoresOutcome start = makeUserStores(paths());
+        EXPECT_FALSE(start.ready);
+        expectUsefulAdvice(start.remedy);
+        for (const StoreFailure &failure : settingsFailures())
+            expectUsefulAdvice(failure.remedy);
+    }
+    QFile::setPermissions(userFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    {
+        SCOPED_TRACE("a folder in the settings file's place");
+        QFile::remove(settings);
+        QDir().mkpath(settings);
+        OrdinaryUser::makeReadOnly(userFolder());
+        OrdinaryUser user(root.path());
+        const UserStoresOutcome start = makeUserStores(paths());
+        EXPECT_FALSE(start.ready);
+        EXPECT_TRUE(start.problem.contains(QDir::toNativeSeparators(settings) + QStringLiteral(" is a folder")))
+            << start.problem.toStdString();
+        expectUsefulAdvice(start.remedy);
+        const QString moveItAside = QStringLiteral("the folder %1 moved aside").arg(QDir::toNativeSeparators(settings));
+        EXPECT_TRUE(start.remedy.contains(moveItAside)) << start.remedy.toStdString();
+        for (const StoreFailure &failure : settingsFailures()) {
+            expectUsefulAdvice(failure.remedy);
+            EXPECT_TRUE(failure.remedy.contains(moveItAside)) << failure.remedy.toStdString();
+        }
+    }
+
+    // A damaged store that came with the program is a shipped file at fault.
+    SettingsFile beside;
+    beside.overwriteWith(QByteArray(4096, 'x'));
+    StoreFailure failure;
+    SettingsValues values;
+    EXPECT_FALSE(SettingsStore(beside.path()).load(SettingsFields::CheckFields, &values, &failure));
+    EXPECT_TRUE(failure.remedy.contains(QStringLiteral("install the program again"))) << failure.remedy.toStdString();
+}
+
+TEST_F(UserStoresTest, AStartClearsWhatAKilledStartLeftButNothingElseAndNothingAnotherStartIsBuilding)
+{
+    QDir().mkpath(userFolder());
+    const QStringList leftovers
+        = {"Settings.mdb.aB3dE9.new", "Settings.mdb.aB3dE9.new-journal", "Dideroru.mdb.Zz1234.new"};
+    const QStringList others = {"Settings.mdb.damaged-20260101-000000", "Settings.mdb.notes.new",
+        "Other.mdb.aB3dE9.new", "Settings.mdb.aB3dE9.new.txt"};
+    auto place = [&](const QStringList &names) {
+        for (const QString &name : names) {
+            QFile file(QDir(userFolder()).filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("half made");
+        }
+    };
+    auto present = [&](const QStringList &names) {
+        QStringList found;
+        for (const QString &name : names) {
+            if (QFile::exists(QDir(userFolder()).filePath(name)))
+                found << name;
+        }
+        return found;
+    };
+    place(leftovers);
+    place(others);
+    {
+        // Another copy's start holds the lock: what it may be building stays.
+        const StartLock otherStart(userFolder(), 0);
+        ASSERT_TRUE(otherStart.held());
+        std::thread waiting([&] {
+            const UserStoresOutcome outcome = makeUserStores(paths());
+            EXPECT_TRUE(outcome.ready) << outcome.problem.toStdString();
+        });
+        waiting.join();
+        EXPECT_EQ(present(leftovers), leftovers);
+    }
+    const UserStoresOutcome outcome = makeUserStores(paths());
+    ASSERT_TRUE(outcome.ready) << outcome.problem.toStdString();
+    EXPECT_TRUE(outcome.setAside.isEmpty());
+    EXPECT_EQ(present(leftovers), QStringList());
+    EXPECT_EQ(present(others), others);
     EXPECT_GT(uifLimitIn(paths().settingsDbPath()), 0);
 }
 

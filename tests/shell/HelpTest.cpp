@@ -269,10 +269,14 @@ TEST_F(HelpTest, TheIndexLeadsFromTheWordsAUserTypesToTheWorkingWindowsAndKeysPa
         {"window", "windows.html", "The Window menu"},
         {"tile", "windows.html", "The Window menu"},
         {"Ctrl+F6", "windows.html", "The Window menu"},
-        {"keys", "keyboard.html", "Keys and access keys"},
-        {"access key", "keyboard.html", "Keys and access keys"},
-        {"Alt+C", "keyboard.html", "Keys and access keys"},
-        {"accessible", "keyboard.html", "Keys and access keys"},
+        {"keys", "keyboard.html", "Keys, access keys and screen readers"},
+        {"keyboard", "keyboard.html", "Keys, access keys and screen readers"},
+        {"access key", "keyboard.html", "Keys, access keys and screen readers"},
+        {"Alt+C", "keyboard.html", "Keys, access keys and screen readers"},
+        {"accessible", "keyboard.html", "Keys, access keys and screen readers"},
+        {"screen reader", "keyboard.html", "Keys, access keys and screen readers"},
+        {"accessibility", "keyboard.html", "Keys, access keys and screen readers"},
+        {"Tab order", "keyboard.html", "Keys, access keys and screen readers"},
     };
     for (const auto &word : words) {
         SCOPED_TRACE(word.typed);
