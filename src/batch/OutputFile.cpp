@@ -25,6 +25,17 @@ bool isSameFile(const std::string &path, const std::string &other)
 
 namespace {
 
+FileIdentity identityOf(const struct stat &status)
+{
+    FileIdentity identity;
+    identity.exists = true;
+    identity.isFolder = S_ISDIR(status.st_mode);
+    identity.isRegular = S_ISREG(status.st_mode);
+    identity.device = status.st_dev;
+    identity.inode = status.st_ino;
+    return identity;
+}
+
 std::string folderOf(const std::string &path)
 {
     const std::size_t slash = path.rfind('/');
@@ -48,6 +59,20 @@ std::string resolved(const std::string &path)
     return path;
 }
 
+// Where a new file of that name would go: its folder resolved, links and
+// "." and ".." gone, then the name. A name whose folder does not exist stays
+// as written, made absolute; nothing can be written there anyway.
+std::string placeOf(const std::string &path)
+{
+    std::string folder = folderOf(path);
+    char real[PATH_MAX];
+    if (realpath(folder.c_str(), real))
+        folder = real;
+    else if (!path.empty() && path[0] != '/' && getcwd(real, sizeof real))
+        folder = std::string(real) + "/" + folder;
+    return (folder == "/" ? "" : folder) + "/" + nameOf(path);
+}
+
 mode_t newFileMode()
 {
     const mode_t mask = umask(0);
@@ -56,6 +81,31 @@ mode_t newFileMode()
 }
 
 } // namespace
+
+FileIdentity identityOfPath(const std::string &path)
+{
+    struct stat status;
+    FileIdentity identity;
+    if (path.empty())
+        return identity;
+    if (stat(path.c_str(), &status) == 0)
+        identity = identityOf(status);
+    identity.place = placeOf(path);
+    return identity;
+}
+
+FileIdentity identityOfOpenFile(int fd)
+{
+    struct stat status;
+    return fstat(fd, &status) == 0 ? identityOf(status) : FileIdentity();
+}
+
+bool isSameTarget(const FileIdentity &a, const FileIdentity &b)
+{
+    if (a.exists || b.exists)
+        return a.isRegular && b.isRegular && a.device == b.device && a.inode == b.inode;
+    return !a.place.empty() && a.place == b.place;
+}
 
 OutputFile::~OutputFile()
 {

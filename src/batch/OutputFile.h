@@ -7,6 +7,25 @@
 bool isSameFile(int fd, const std::string &path);
 bool isSameFile(const std::string &path, const std::string &other);
 
+// What a path names: the file by device and inode when it exists, else the
+// place a new file would take, as a path with every folder and link resolved,
+// so "./out.csv" and "/home/me/out.csv" are one name before the file is made.
+struct FileIdentity
+{
+    bool exists = false;
+    bool isFolder = false;
+    bool isRegular = false; // a device, a pipe or a terminal may be shared
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    std::string place; // resolved path; for a file that exists, only a fallback
+};
+FileIdentity identityOfPath(const std::string &path);
+// The file open as fd (standard output, say); never a place.
+FileIdentity identityOfOpenFile(int fd);
+// One regular file, by inode, or one place not yet taken. Two writers
+// of a terminal or a pipe destroy nothing, nor do a reader and a writer.
+bool isSameTarget(const FileIdentity &a, const FileIdentity &b);
+
 // The file the results go to. A regular file (or a name not yet taken) is
 // written under a temporary name in the same folder and moved into place by
 // commit(), so a file of that name is replaced whole or not at all; a device

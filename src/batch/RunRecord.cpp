@@ -1,10 +1,12 @@
 #include "RunRecord.h"
 
+#include "ByteStreams.h"
+#include "OutputFile.h"
+
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace {
 
@@ -93,11 +95,19 @@ std::vector<std::pair<std::string, std::string>> runRecordFields(const RunRecord
 
 bool writeRunRecord(const RunRecord &record, const std::string &path, std::string *error)
 {
-    QSaveFile file(text(path));
+    // A regular file is replaced whole; a device or a pipe is written into.
+    OutputFile file;
     const std::string json = runRecordJson(record);
-    if (!file.open(QIODevice::WriteOnly) || file.write(json.data(), static_cast<qint64>(json.size())) < 0
-        || !file.commit()) {
-        *error = file.errorString().toStdString();
+    if (!file.open(path, error))
+        return false;
+    FdSink sink(file.fd());
+    if (!sink.write(json)) {
+        *error = "cannot write " + path + ": " + sink.failure();
+        return false;
+    }
+    std::string failure;
+    if (!file.commit(&failure)) {
+        *error = "cannot write " + path + ": " + failure;
         return false;
     }
     return true;

@@ -46,7 +46,8 @@ std::string runRecordJson(const RunRecord &record);
 // as empty), for a sheet of a workbook.
 std::vector<std::pair<std::string, std::string>> runRecordFields(const RunRecord &record);
 
-// Writes the record to path, whole or not at all. False, with *error.
+// Writes the record to path: a regular file whole or not at all, a device or
+// a pipe by writing into it. False, with *error naming the path and why.
 bool writeRunRecord(const RunRecord &record, const std::string &path, std::string *error);
 
 // Now, as the record gives times.
