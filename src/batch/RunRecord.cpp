@@ -17,8 +17,18 @@ QString text(const std::string &value)
 
 QJsonObject fileObject(const RunRecord::File &file)
 {
-    return QJsonObject {{"file", text(file.name)}, {"sha256", text(file.sha256)},
-        {"bytes", static_cast<double>(file.bytes)}, {"rows", static_cast<double>(file.rows)}};
+    QJsonObject object {{"file", text(file.name)}, {"rows", static_cast<double>(file.rows)}};
+    if (file.whole) {
+        object.insert("sha256", text(file.sha256));
+        object.insert("bytes", static_cast<double>(file.bytes));
+    } else {
+        // A hash of part of a file must never pass for the file's own.
+        object.insert("sha256", QJsonValue());
+        object.insert("bytes", QJsonValue());
+        object.insert("sha256OfPartRead", text(file.sha256));
+        object.insert("bytesRead", static_cast<double>(file.bytes));
+    }
+    return object;
 }
 
 } // namespace

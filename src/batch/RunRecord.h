@@ -15,6 +15,9 @@ struct RunRecord
         std::string sha256;
         long long bytes = 0;
         long long rows = 0; // data rows, the header row not counted
+        // False when the run stopped before the end of the input: the hash
+        // and size are then those of the part read, and named so.
+        bool whole = true;
     };
     struct Setting
     {

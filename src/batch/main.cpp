@@ -324,7 +324,8 @@ int main(int argc, char **argv)
         record.version = KR_PROGRAM_VERSION;
         record.calculator = calculator->name();
         record.ended = recordTimeNow();
-        record.input = {inputName, source.sha256(), source.bytes(), result.rows + result.skippedRows};
+        record.input = {inputName, source.sha256(), source.bytes(), result.rows + result.skippedRows,
+            !result.interrupted && result.fileError.empty()};
         record.output = {outputName, sink.sha256(), sink.bytes(), result.rowsWritten};
         for (std::size_t i = 0; i < calculator->inputs().size(); ++i) {
             const InputColumn &input = calculator->inputs()[i];
