@@ -118,12 +118,14 @@ bool OutputFile::open(const std::string &path, std::string *error)
     const bool exists = stat(path.c_str(), &existing) == 0;
     if (exists && !S_ISREG(existing.st_mode)) {
         if (S_ISDIR(existing.st_mode)) {
-            *error = "cannot write " + path + ": it is a folder";
+            m_openFailure = "it is a folder";
+            *error = "cannot write " + path + ": " + m_openFailure;
             return false;
         }
         m_fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
         if (m_fd < 0) {
-            *error = "cannot write " + path + ": " + std::strerror(errno);
+            m_openFailure = std::strerror(errno);
+            *error = "cannot write " + path + ": " + m_openFailure;
             return false;
         }
         return true;
@@ -134,7 +136,8 @@ bool OutputFile::open(const std::string &path, std::string *error)
     name.push_back('\0');
     m_fd = mkstemp(name.data());
     if (m_fd < 0) {
-        *error = "cannot write " + path + ": " + std::strerror(errno);
+        m_openFailure = std::strerror(errno);
+        *error = "cannot write " + path + ": " + m_openFailure;
         return false;
     }
     m_temporaryPath = name.data();

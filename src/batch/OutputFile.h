@@ -41,6 +41,8 @@ public:
 
     // False, with *error in plain words, when the file cannot be made.
     bool open(const std::string &path, std::string *error);
+    // Why open() failed, without the path ("it is a folder").
+    const std::string &openFailure() const { return m_openFailure; }
     int fd() const { return m_fd; }
     // The temporary file's name, or empty when the target is written directly.
     const std::string &temporaryPath() const { return m_temporaryPath; }
@@ -56,4 +58,5 @@ private:
     int m_fd = -1;
     std::string m_targetPath;
     std::string m_temporaryPath;
+    std::string m_openFailure;
 };

@@ -108,17 +108,15 @@ bool writeRunRecord(const RunRecord &record, const std::string &path, std::strin
     // A regular file is replaced whole; a device or a pipe is written into.
     OutputFile file;
     const std::string json = runRecordJson(record);
-    if (!file.open(path, error))
+    std::string opening;
+    if (!file.open(path, &opening)) {
+        *error = file.openFailure();
         return false;
+    }
     FdSink sink(file.fd());
     if (!sink.write(json)) {
-        *error = "cannot write " + path + ": " + sink.failure();
+        *error = sink.failure();
         return false;
     }
-    std::string failure;
-    if (!file.commit(&failure)) {
-        *error = "cannot write " + path + ": " + failure;
-        return false;
-    }
-    return true;
+    return file.commit(error);
 }

@@ -50,7 +50,7 @@ std::string runRecordJson(const RunRecord &record);
 std::vector<std::pair<std::string, std::string>> runRecordFields(const RunRecord &record);
 
 // Writes the record to path: a regular file whole or not at all, a device or
-// a pipe by writing into it. False, with *error naming the path and why.
+// a pipe by writing into it. False, with *error saying why.
 bool writeRunRecord(const RunRecord &record, const std::string &path, std::string *error);
 
 // Now, as the record gives times.

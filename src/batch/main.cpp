@@ -382,7 +382,7 @@ int main(int argc, char **argv)
         if (workbook && !fileDigest(command.outputPath, &record.output.sha256, &record.output.bytes, &error))
             return fail("cannot read back " + outputName + " for the record of the run: " + error);
         if (!writeRunRecord(record, command.provenancePath, &error))
-            return fail("the record of the run is not written: " + error);
+            return fail("cannot write the record of the run " + command.provenancePath + ": " + error);
     }
     return status;
 }
