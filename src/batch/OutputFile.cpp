@@ -60,10 +60,20 @@ std::string resolved(const std::string &path)
 }
 
 // Where a new file of that name would go: its folder resolved, links and
-// "." and ".." gone, then the name. A name whose folder does not exist stays
-// as written, made absolute; nothing can be written there anyway.
-std::string placeOf(const std::string &path)
+// "." and ".." gone, then the name. A link that points nowhere yet is
+// followed, as the file made through it later is the one it points to. A
+// name whose folder does not exist stays as written, made absolute; nothing
+// can be written there anyway.
+std::string placeOf(std::string path)
 {
+    char target[PATH_MAX];
+    for (int links = 0; links < 40; ++links) {
+        const ssize_t length = readlink(path.c_str(), target, sizeof target - 1);
+        if (length <= 0)
+            break;
+        const std::string pointsTo(target, static_cast<std::size_t>(length));
+        path = pointsTo[0] == '/' ? pointsTo : folderOf(path) + "/" + pointsTo;
+    }
     std::string folder = folderOf(path);
     char real[PATH_MAX];
     if (realpath(folder.c_str(), real))

@@ -113,8 +113,11 @@ TEST_F(BatchTargetsTest, TheRecordIsRefusedWhenItNamesTheOutputByAnotherSpelling
         {{"annual", "in.csv", "-o", "out.csv", "--provenance", absolute}, "may not be the input, the output"},
         {{"annual", "in.csv", "-o", absolute, "--provenance", "sub/../out.csv"}, "may not be the input, the output"},
         {{"annual", "in.csv", "--provenance", "./in.csv"}, "may not be the input, the output"},
+        {{"annual", "in.csv", "-o", "out.csv", "--provenance", "sub/record.json"}, "may not be the input, the output"},
     };
     QDir(m_dir.path()).mkdir("sub");
+    // A link that points at the output before the output exists.
+    QFile::link("../out.csv", m_dir.filePath("sub/record.json"));
     for (const auto &c : cases) {
         QFile::remove(absolute);
         const Run r = run(c.arguments);
