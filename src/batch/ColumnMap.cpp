@@ -116,8 +116,8 @@ private:
 
     bool couldBeMeant(const Name &name) const
     {
-        // Each edit brings in one letter at most: more than two new ones, or
-        // two lacking, and the full count is not needed.
+        // Each edit brings in one letter and takes away one at most: with more
+        // than two new or more than two lacking, the count is not needed.
         return atMostTwo(m_letters & ~name.letters) && atMostTwo(name.letters & ~m_letters)
             && columnnames::looksMisspeltFolded(m_header, name.folded);
     }

@@ -9,20 +9,6 @@
 #include <unistd.h>
 #include <vector>
 
-bool isSameFile(int fd, const std::string &path)
-{
-    struct stat a;
-    struct stat b;
-    return fstat(fd, &a) == 0 && stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-bool isSameFile(const std::string &path, const std::string &other)
-{
-    struct stat a;
-    struct stat b;
-    return stat(path.c_str(), &a) == 0 && stat(other.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 namespace {
 
 FileIdentity identityOf(const struct stat &status)

@@ -2,11 +2,6 @@
 
 #include <string>
 
-// True when path names the file open as fd, or the same file as other: the
-// same device and inode, whatever the names.
-bool isSameFile(int fd, const std::string &path);
-bool isSameFile(const std::string &path, const std::string &other);
-
 // What a path names: the file by device and inode when it exists, else the
 // place a new file would take, as a path with every folder and link resolved,
 // so "./out.csv" and "/home/me/out.csv" are one name before the file is made.
