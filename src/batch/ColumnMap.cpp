@@ -2,6 +2,8 @@
 
 #include "ColumnNames.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -41,19 +43,91 @@ bool namesInput(std::string_view header, const InputColumn &input)
     return false;
 }
 
-// The input names a header seems meant for, for "did you mean ...?".
-std::string meantNames(std::string_view header, const std::vector<InputColumn> &inputs)
+bool atMostTwo(std::uint64_t bits)
 {
-    std::string names;
-    for (const InputColumn &input : inputs) {
-        bool meant = columnnames::looksMisspelt(header, input.valueName);
-        for (const char *caption : input.captions)
-            meant = meant || columnnames::looksMisspelt(header, caption);
-        if (meant)
-            names += (names.empty() ? "" : " or ") + std::string(input.valueName);
-    }
-    return names;
+    bits &= bits - 1; // the lowest bit set, cleared
+    bits &= bits - 1;
+    return bits == 0;
 }
+
+// The inputs' names and captions folded once, for a header of any width:
+// each cell is folded once, no further than the longest name could need,
+// and compared in full only with names it could be within two edits of.
+class InputNames
+{
+public:
+    explicit InputNames(const std::vector<InputColumn> &inputs)
+        : m_inputs(inputs)
+    {
+        for (std::size_t i = 0; i < inputs.size(); ++i) {
+            add(i, inputs[i].valueName);
+            for (const char *caption : inputs[i].captions)
+                add(i, caption);
+        }
+    }
+
+    // The input the header names, as inputNamed finds it, or -1.
+    int inputOf(std::string_view header)
+    {
+        // A folded name more than two letters longer than every input's is
+        // neither one of them nor a misspelling.
+        columnnames::foldInto(header, m_header, m_longest + 3);
+        m_letters = columnnames::lettersOf(m_header);
+        const std::string_view written = trimmed(header);
+        for (const Name &name : m_names) {
+            if ((written.size() == name.written.size() && namesColumn(written, name.written.data()))
+                || (!m_header.empty() && m_header == name.folded))
+                return static_cast<int>(name.input);
+        }
+        return -1;
+    }
+
+    // The inputs the header last given to inputOf seems meant for, for
+    // "did you mean ...?".
+    std::string meantNames() const
+    {
+        std::string names;
+        std::size_t last = m_inputs.size();
+        for (const Name &name : m_names) {
+            if (name.input == last || !couldBeMeant(name))
+                continue;
+            last = name.input;
+            names += (names.empty() ? "" : " or ") + std::string(m_inputs[name.input].valueName);
+        }
+        return names;
+    }
+
+private:
+    struct Name
+    {
+        std::size_t input;
+        std::string_view written;
+        std::string folded;
+        std::uint64_t letters;
+    };
+
+    void add(std::size_t input, const char *name)
+    {
+        std::string folded = columnnames::folded(name);
+        m_longest = std::max(m_longest, folded.size());
+        const std::uint64_t letters = columnnames::lettersOf(folded);
+        m_names.push_back({input, name, std::move(folded), letters});
+    }
+
+    bool couldBeMeant(const Name &name) const
+    {
+        // Each edit brings in one letter and takes away one at most: with more
+        // than two new or more than two lacking, the count is not needed.
+        return atMostTwo(m_letters & ~name.letters) && atMostTwo(name.letters & ~m_letters)
+            && columnnames::looksMisspeltFolded(m_header, name.folded);
+    }
+
+    const std::vector<InputColumn> &m_inputs;
+    std::vector<Name> m_names; // in the order of the inputs, the value name first
+    std::size_t m_longest = 0;
+    std::string m_header; // the cell last looked at, folded
+    std::uint64_t m_letters = 0;
+};
 
 bool namesResult(std::string_view header, const std::vector<OutputColumn> &outputs)
 {
@@ -125,9 +199,11 @@ bool ColumnMap::map(const std::vector<std::string_view> &header, const std::vect
         tiedByHand[column] = true;
         inputOfColumn[column] = input;
     }
+    InputNames names(inputs);
     for (std::size_t column = 0; column < header.size(); ++column) {
+        const int named = names.inputOf(header[column]);
         if (!tiedByHand[column])
-            inputOfColumn[column] = inputNamed(header[column], inputs);
+            inputOfColumn[column] = named;
         const int input = inputOfColumn[column];
         if (input >= 0) {
             const std::size_t index = static_cast<std::size_t>(input);
@@ -140,7 +216,7 @@ bool ColumnMap::map(const std::vector<std::string_view> &header, const std::vect
             continue;
         }
         // A misspelt input would be copied and every row calculated without it.
-        const std::string meant = meantNames(header[column], inputs);
+        const std::string meant = names.meantNames();
         if (!meant.empty()) {
             *error = "the column \"" + headers[column] + "\" is no input of " + calculatorName + "; did you mean "
                 + meant + "? (rename the column, or tie it with --map; see kr2004-batch --columns " + calculatorName

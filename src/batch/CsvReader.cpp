@@ -187,6 +187,24 @@ std::size_t lineEndAfter(const char *base, std::size_t p, std::size_t size)
     return base[p] == '\r' && p + 1 < size && base[p + 1] == '\n' ? p + 2 : p + 1;
 }
 
+// The line ends in base[from, to) counted as outside quotes: CRLF, LF or a
+// lone CR. A CR at the end is counted at once; an LF after it, read later,
+// is not: base[from - 1] is still in the buffer then (from is past the
+// opening quote at the least).
+long long lineEndsIn(const char *base, std::size_t from, std::size_t to)
+{
+    long long ends = std::count(base + from, base + to, '\n');
+    if (!std::memchr(base + from - 1, '\r', to - from + 1))
+        return ends;
+    for (std::size_t i = from; i < to; ++i) {
+        if (base[i] == '\r')
+            ++ends;
+        else if (base[i] == '\n' && base[i - 1] == '\r')
+            --ends;
+    }
+    return ends;
+}
+
 } // namespace
 
 bool CsvReader::scan()
@@ -229,7 +247,7 @@ bool CsvReader::scan()
         case State::Quoted: {
             const void *quote = std::memchr(base + p, '"', size - p);
             const std::size_t stop = quote ? static_cast<std::size_t>(static_cast<const char *>(quote) - base) : size;
-            m_lines += std::count(base + p, base + stop, '\n');
+            m_lines += lineEndsIn(base, p, stop);
             p = stop;
             if (quote) {
                 m_state = State::QuoteSeen;

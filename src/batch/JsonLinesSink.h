@@ -4,6 +4,8 @@
 #include "RowSink.h"
 
 // --format jsonl: one JSON object per row, on a line of its own, no header.
+// JSON is UTF-8: a header or cell that is not valid UTF-8 fails the output
+// there, naming its line and column, after the whole lines before it.
 class JsonLinesSink : public RowSink
 {
 public:
@@ -11,12 +13,17 @@ public:
 
     void begin(const RowHeader &header) override;
     void row(const RowRecord &row) override;
-    bool flush() override { return m_writer.flush(); }
-    bool failed() const override { return m_writer.failed(); }
-    std::string failure() const override { return m_writer.failure(); }
+    bool flush() override { return m_writer.flush() && m_refusal.empty(); }
+    bool failed() const override { return m_writer.failed() || !m_refusal.empty(); }
+    std::string failure() const override { return m_refusal.empty() ? m_writer.failure() : m_refusal; }
     long long rowsWritten() const override { return m_writer.recordsWritten(); }
 
 private:
+    // The message for text JSON cannot carry, in the place named.
+    void refuse(const std::string &place);
+
+    std::vector<std::string> m_keys; // the inputs' keys, one per column
+    std::string m_refusal;
     // Whole lines only reach the sink, as whole records do in CSV.
     CsvWriter m_writer;
     RowHeader m_header;

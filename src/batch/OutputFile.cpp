@@ -9,21 +9,18 @@
 #include <unistd.h>
 #include <vector>
 
-bool isSameFile(int fd, const std::string &path)
-{
-    struct stat a;
-    struct stat b;
-    return fstat(fd, &a) == 0 && stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-bool isSameFile(const std::string &path, const std::string &other)
-{
-    struct stat a;
-    struct stat b;
-    return stat(path.c_str(), &a) == 0 && stat(other.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 namespace {
+
+FileIdentity identityOf(const struct stat &status)
+{
+    FileIdentity identity;
+    identity.exists = true;
+    identity.isFolder = S_ISDIR(status.st_mode);
+    identity.isRegular = S_ISREG(status.st_mode);
+    identity.device = status.st_dev;
+    identity.inode = status.st_ino;
+    return identity;
+}
 
 std::string folderOf(const std::string &path)
 {
@@ -48,6 +45,30 @@ std::string resolved(const std::string &path)
     return path;
 }
 
+// Where a new file of that name would go: its folder resolved, links and
+// "." and ".." gone, then the name. A link that points nowhere yet is
+// followed, as the file made through it later is the one it points to. A
+// name whose folder does not exist stays as written, made absolute; nothing
+// can be written there anyway.
+std::string placeOf(std::string path)
+{
+    char target[PATH_MAX];
+    for (int links = 0; links < 40; ++links) {
+        const ssize_t length = readlink(path.c_str(), target, sizeof target - 1);
+        if (length <= 0)
+            break;
+        const std::string pointsTo(target, static_cast<std::size_t>(length));
+        path = pointsTo[0] == '/' ? pointsTo : folderOf(path) + "/" + pointsTo;
+    }
+    std::string folder = folderOf(path);
+    char real[PATH_MAX];
+    if (realpath(folder.c_str(), real))
+        folder = real;
+    else if (!path.empty() && path[0] != '/' && getcwd(real, sizeof real))
+        folder = std::string(real) + "/" + folder;
+    return (folder == "/" ? "" : folder) + "/" + nameOf(path);
+}
+
 mode_t newFileMode()
 {
     const mode_t mask = umask(0);
@@ -56,6 +77,31 @@ mode_t newFileMode()
 }
 
 } // namespace
+
+FileIdentity identityOfPath(const std::string &path)
+{
+    struct stat status;
+    FileIdentity identity;
+    if (path.empty())
+        return identity;
+    if (stat(path.c_str(), &status) == 0)
+        identity = identityOf(status);
+    identity.place = placeOf(path);
+    return identity;
+}
+
+FileIdentity identityOfOpenFile(int fd)
+{
+    struct stat status;
+    return fstat(fd, &status) == 0 ? identityOf(status) : FileIdentity();
+}
+
+bool isSameTarget(const FileIdentity &a, const FileIdentity &b)
+{
+    if (a.exists || b.exists)
+        return a.isRegular && b.isRegular && a.device == b.device && a.inode == b.inode;
+    return !a.place.empty() && a.place == b.place;
+}
 
 OutputFile::~OutputFile()
 {
@@ -68,12 +114,14 @@ bool OutputFile::open(const std::string &path, std::string *error)
     const bool exists = stat(path.c_str(), &existing) == 0;
     if (exists && !S_ISREG(existing.st_mode)) {
         if (S_ISDIR(existing.st_mode)) {
-            *error = "cannot write " + path + ": it is a folder";
+            m_openFailure = "it is a folder";
+            *error = "cannot write " + path + ": " + m_openFailure;
             return false;
         }
         m_fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
         if (m_fd < 0) {
-            *error = "cannot write " + path + ": " + std::strerror(errno);
+            m_openFailure = std::strerror(errno);
+            *error = "cannot write " + path + ": " + m_openFailure;
             return false;
         }
         return true;
@@ -84,7 +132,8 @@ bool OutputFile::open(const std::string &path, std::string *error)
     name.push_back('\0');
     m_fd = mkstemp(name.data());
     if (m_fd < 0) {
-        *error = "cannot write " + path + ": " + std::strerror(errno);
+        m_openFailure = std::strerror(errno);
+        *error = "cannot write " + path + ": " + m_openFailure;
         return false;
     }
     m_temporaryPath = name.data();

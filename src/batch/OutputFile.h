@@ -2,10 +2,24 @@
 
 #include <string>
 
-// True when path names the file open as fd, or the same file as other: the
-// same device and inode, whatever the names.
-bool isSameFile(int fd, const std::string &path);
-bool isSameFile(const std::string &path, const std::string &other);
+// What a path names: the file by device and inode when it exists, else the
+// place a new file would take, as a path with every folder and link resolved,
+// so "./out.csv" and "/home/me/out.csv" are one name before the file is made.
+struct FileIdentity
+{
+    bool exists = false;
+    bool isFolder = false;
+    bool isRegular = false; // a device, a pipe or a terminal may be shared
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    std::string place; // resolved path; for a file that exists, only a fallback
+};
+FileIdentity identityOfPath(const std::string &path);
+// The file open as fd (standard output, say); never a place.
+FileIdentity identityOfOpenFile(int fd);
+// One regular file, by inode, or one place not yet taken. Two writers
+// of a terminal or a pipe destroy nothing, nor do a reader and a writer.
+bool isSameTarget(const FileIdentity &a, const FileIdentity &b);
 
 // The file the results go to. A regular file (or a name not yet taken) is
 // written under a temporary name in the same folder and moved into place by
@@ -22,6 +36,8 @@ public:
 
     // False, with *error in plain words, when the file cannot be made.
     bool open(const std::string &path, std::string *error);
+    // Why open() failed, without the path ("it is a folder").
+    const std::string &openFailure() const { return m_openFailure; }
     int fd() const { return m_fd; }
     // The temporary file's name, or empty when the target is written directly.
     const std::string &temporaryPath() const { return m_temporaryPath; }
@@ -37,4 +53,5 @@ private:
     int m_fd = -1;
     std::string m_targetPath;
     std::string m_temporaryPath;
+    std::string m_openFailure;
 };

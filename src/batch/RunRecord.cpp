@@ -1,10 +1,12 @@
 #include "RunRecord.h"
 
+#include "ByteStreams.h"
+#include "OutputFile.h"
+
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace {
 
@@ -15,8 +17,18 @@ QString text(const std::string &value)
 
 QJsonObject fileObject(const RunRecord::File &file)
 {
-    return QJsonObject {{"file", text(file.name)}, {"sha256", text(file.sha256)},
-        {"bytes", static_cast<double>(file.bytes)}, {"rows", static_cast<double>(file.rows)}};
+    QJsonObject object {{"file", text(file.name)}, {"rows", static_cast<double>(file.rows)}};
+    if (file.whole) {
+        object.insert("sha256", text(file.sha256));
+        object.insert("bytes", static_cast<double>(file.bytes));
+    } else {
+        // A hash of part of a file must never pass for the file's own.
+        object.insert("sha256", QJsonValue());
+        object.insert("bytes", QJsonValue());
+        object.insert("sha256OfPartRead", text(file.sha256));
+        object.insert("bytesRead", static_cast<double>(file.bytes));
+    }
+    return object;
 }
 
 } // namespace
@@ -93,12 +105,18 @@ std::vector<std::pair<std::string, std::string>> runRecordFields(const RunRecord
 
 bool writeRunRecord(const RunRecord &record, const std::string &path, std::string *error)
 {
-    QSaveFile file(text(path));
+    // A regular file is replaced whole; a device or a pipe is written into.
+    OutputFile file;
     const std::string json = runRecordJson(record);
-    if (!file.open(QIODevice::WriteOnly) || file.write(json.data(), static_cast<qint64>(json.size())) < 0
-        || !file.commit()) {
-        *error = file.errorString().toStdString();
+    std::string opening;
+    if (!file.open(path, &opening)) {
+        *error = file.openFailure();
         return false;
     }
-    return true;
+    FdSink sink(file.fd());
+    if (!sink.write(json)) {
+        *error = sink.failure();
+        return false;
+    }
+    return file.commit(error);
 }

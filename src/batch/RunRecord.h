@@ -15,6 +15,9 @@ struct RunRecord
         std::string sha256;
         long long bytes = 0;
         long long rows = 0; // data rows, the header row not counted
+        // False when the run stopped before the end of the input: the hash
+        // and size are then those of the part read, and named so.
+        bool whole = true;
     };
     struct Setting
     {
@@ -46,7 +49,8 @@ std::string runRecordJson(const RunRecord &record);
 // as empty), for a sheet of a workbook.
 std::vector<std::pair<std::string, std::string>> runRecordFields(const RunRecord &record);
 
-// Writes the record to path, whole or not at all. False, with *error.
+// Writes the record to path: a regular file whole or not at all, a device or
+// a pipe by writing into it. False, with *error saying why.
 bool writeRunRecord(const RunRecord &record, const std::string &path, std::string *error);
 
 // Now, as the record gives times.

@@ -20,7 +20,7 @@ enum class OutputFormat {
 };
 
 // Written in every JSON line; raised whenever a field changes meaning.
-constexpr int JsonLinesFormatVersion = 1;
+constexpr int JsonLinesFormatVersion = 2; // 2: repeated column names kept (Note#2)
 
 // The working text's column at --detail 2.
 constexpr const char *WorkingTextColumn = "working";
@@ -45,11 +45,11 @@ private:
 };
 
 // One row as a JSON object on one line: format_version, inputs (the row's
-// cells by header), results (the figures as shown, null where none), error
+// cells by key, see jsonlines::inputKeys), results (the figures as shown, null where none), error
 // (null when calculated) and, from detail 1, the steps (and at 2 the text).
 struct JsonRow
 {
-    const std::vector<std::string> *headers = nullptr;
+    const std::vector<std::string> *headers = nullptr; // the keys of inputs, one per column
     const std::vector<std::string_view> *fields = nullptr;
     const std::vector<OutputColumn> *outputs = nullptr;
     const double *results = nullptr;

@@ -11,6 +11,7 @@
 #include "ProgressLine.h"
 #include "RateColumns.h"
 #include "RunRecord.h"
+#include "RunTargets.h"
 #include "StoreSchemas.h"
 #include "XlsxSink.h"
 
@@ -163,46 +164,6 @@ bool prepareSettings(const BatchCommand &command, const SettingsSource &source, 
     return true;
 }
 
-// The output may be none of the files the run reads: opening it would
-// destroy them, and reading its own output would never end.
-bool checkOutputTarget(const BatchCommand &command, int inputFd, const SettingsSource &settings, std::string *error)
-{
-    const bool toStandardOutput = command.outputPath.empty() || command.outputPath == "-";
-    if (toStandardOutput) {
-        struct stat in;
-        struct stat out;
-        if (fstat(inputFd, &in) == 0 && fstat(STDOUT_FILENO, &out) == 0 && S_ISREG(out.st_mode)
-            && in.st_dev == out.st_dev && in.st_ino == out.st_ino) {
-            *error = "the standard output is the input file";
-            return false;
-        }
-        return true;
-    }
-    if (isSameFile(inputFd, command.outputPath)) {
-        *error = "the output " + command.outputPath + " is the input file";
-        return false;
-    }
-    if (isSameFile(command.outputPath, settings.path)) {
-        *error = "the output " + command.outputPath + " is the settings store";
-        return false;
-    }
-    return true;
-}
-
-bool checkRecordTarget(const BatchCommand &command, int inputFd, const SettingsSource &settings, std::string *error)
-{
-    const std::string &path = command.provenancePath;
-    if (path.empty())
-        return true;
-    if (isSameFile(inputFd, path) || isSameFile(path, settings.path)
-        || (!command.outputPath.empty() && command.outputPath != "-"
-            && (path == command.outputPath || isSameFile(path, command.outputPath)))) {
-        *error = "the record of the run " + path + " may not be the input, the output or the settings store";
-        return false;
-    }
-    return true;
-}
-
 void noteSummary(const BatchResult &result, const BatchRun &run)
 {
     std::string line = counted(result.rows, "row", "rows") + ", " + std::to_string(result.rows - result.failedRows)
@@ -291,8 +252,7 @@ int main(int argc, char **argv)
     if (inputFd < 0)
         return fail("cannot read " + command.inputPath + ": " + std::strerror(errno));
     const SettingsSource settings = settingsSource(command);
-    if (!checkOutputTarget(command, inputFd, settings, &error)
-        || !checkRecordTarget(command, inputFd, settings, &error))
+    if (!checkRunTargets({inputFd, settings.path, command.outputPath, command.provenancePath}, &error))
         return fail(error);
     catchStopSignals();
 
@@ -364,7 +324,8 @@ int main(int argc, char **argv)
         record.version = KR_PROGRAM_VERSION;
         record.calculator = calculator->name();
         record.ended = recordTimeNow();
-        record.input = {inputName, source.sha256(), source.bytes(), result.rows + result.skippedRows};
+        record.input = {inputName, source.sha256(), source.bytes(), result.rows + result.skippedRows,
+            !result.interrupted && result.fileError.empty()};
         record.output = {outputName, sink.sha256(), sink.bytes(), result.rowsWritten};
         for (std::size_t i = 0; i < calculator->inputs().size(); ++i) {
             const InputColumn &input = calculator->inputs()[i];

@@ -66,6 +66,30 @@ TEST(BatchFiles, EditDistanceCountsSwapsAsOneEdit)
     EXPECT_FALSE(columnnames::looksMisspelt("#", "Age"));
 }
 
+// The bounded count gives the full count wherever that is within the
+// bound, and more than the bound otherwise, however long the names.
+TEST(BatchFiles, BoundedEditCountAgreesWithTheFullCountUpToItsBound)
+{
+    const char *const names[] = {"", "a", "ab", "ba", "age", "aeg", "name", "salary", "salery", "slaary", "salaries",
+        "sal", "salaryx", "xsalary", "periodofuse", "peroidofuse", "periodofus", "abcdef", "badcfe"};
+    for (const char *a : names) {
+        for (const char *b : names) {
+            const int full = columnnames::editDistance(a, b);
+            for (int bound = 0; bound <= 2; ++bound) {
+                const int bounded = columnnames::editsWithin(a, b, bound);
+                if (full <= bound)
+                    EXPECT_EQ(bounded, full) << a << " " << b << " bound " << bound;
+                else
+                    EXPECT_GT(bounded, bound) << a << " " << b << " bound " << bound;
+            }
+        }
+    }
+    // A name far longer than any input's is no misspelling of one.
+    const std::string longName(1 << 20, 'a');
+    EXPECT_GT(columnnames::editsWithin(longName, "salary", 2), 2);
+    EXPECT_FALSE(columnnames::looksMisspelt(longName, "Salary"));
+}
+
 TEST(BatchFiles, RowsWhoseCellsAreAllEmptyAreSkippedAndCounted)
 {
     const BatchOutput out = runBatch("annual", "Name,Age,Salary\r\n,,\r\n ,\t,\r\nA,40,120000\r\n,,\r\n");

@@ -121,6 +121,20 @@ TEST(CsvReader, LineNumbersCountLoneCarriageReturns)
     EXPECT_EQ(lines, (std::vector<long long> {1, 2, 4, 5}));
 }
 
+// A line break inside quotes counts as the reader counts it outside: CRLF,
+// LF or a lone CR, also when the file is handed over a byte at a time.
+TEST(CsvReader, LineNumbersCountEveryKindOfBreakInsideQuotes)
+{
+    for (const std::size_t chunk : {std::size_t(-1), std::size_t(1), std::size_t(2)}) {
+        StringSource source("h\r\"1\r2\"\r\"3\r\n4\n5\"\rx\r", chunk);
+        CsvReader reader(source, 16);
+        std::vector<long long> lines;
+        while (reader.next() == CsvReader::Status::Record)
+            lines.push_back(reader.line());
+        EXPECT_EQ(lines, (std::vector<long long> {1, 2, 4, 7})) << "chunk " << chunk;
+    }
+}
+
 // The separator a spreadsheet used is found from the header row; quoted
 // text does not count, and a separator given wins.
 TEST(CsvReader, FindsTheSeparatorFromTheHeaderRow)
