@@ -141,7 +141,9 @@ template <Quoting quoting> const std::string &quotedStatic(const char *text)
 {
     thread_local std::unordered_map<const char *, std::string> made;
     thread_local std::array<QuotedSlot, 512> recent {};
-    QuotedSlot &slot = recent[(reinterpret_cast<std::uintptr_t>(text) >> 3) % recent.size()];
+    // Static texts lie packed together: a multiplying hash spreads them.
+    const std::uintptr_t hash = reinterpret_cast<std::uintptr_t>(text) * 0x9E3779B97F4A7C15u;
+    QuotedSlot &slot = recent[hash >> (sizeof(std::uintptr_t) * 8 - 9)];
     if (slot.text != text) {
         const auto [found, added] = made.try_emplace(text);
         if (added) {
@@ -173,7 +175,7 @@ int nearestBefore(const std::vector<Step> &steps, std::size_t i, const char *nam
 {
     for (std::size_t j = i; j-- > 0;) {
         const char *other = steps[j].valueName;
-        if (other == name || std::strcmp(other, name) == 0)
+        if (other == name || (other[0] == name[0] && std::strcmp(other, name) == 0))
             return static_cast<int>(j);
     }
     return -1;
@@ -184,18 +186,32 @@ int nearestBefore(const std::vector<Step> &steps, std::size_t i, const char *nam
 constexpr std::size_t StepRoom = 256 + 3 * JsonNumberCapacity;
 constexpr std::size_t FigureRoom = 160 + 2 * JsonNumberCapacity;
 
-// A whole or a decimal number's digits, from the most significant: into
-// out, which has room for 20.
+// A number's digits, from the most significant, two at a time: into out,
+// which has room for 20; returns their count.
 int writeDigits(std::uint64_t number, char *out)
 {
+    static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                     "8081828384858687888990919293949596979899";
     char reversed[20];
-    int count = 0;
-    do {
-        reversed[count++] = static_cast<char>('0' + number % 10);
-        number /= 10;
-    } while (number != 0);
-    for (int i = 0; i < count; ++i)
-        out[i] = reversed[count - 1 - i];
+    char *end = reversed + sizeof reversed;
+    char *at = end;
+    while (number >= 100) {
+        const std::size_t pair = static_cast<std::size_t>(number % 100) * 2;
+        number /= 100;
+        at -= 2;
+        at[0] = kPairs[pair];
+        at[1] = kPairs[pair + 1];
+    }
+    if (number >= 10) {
+        at -= 2;
+        at[0] = kPairs[number * 2];
+        at[1] = kPairs[number * 2 + 1];
+    } else {
+        *--at = static_cast<char>('0' + number);
+    }
+    const int count = static_cast<int>(end - at);
+    std::memcpy(out, at, static_cast<std::size_t>(count));
     return count;
 }
 
@@ -248,16 +264,28 @@ std::size_t writeJsonNumber(double value, char *out)
         out[0] = '0'; // also for -0
         return 1;
     }
+    const double magnitude = std::fabs(value);
+    // A whole number with fewer than five trailing zeros: its digits are
+    // its text (with more, "1e+06" is shorter than "1000000").
+    if (magnitude < 1e15) {
+        const auto whole = static_cast<std::uint64_t>(magnitude);
+        if (static_cast<double>(whole) == magnitude && whole % 100000 != 0) {
+            char *p = out;
+            if (value < 0)
+                *p++ = '-';
+            return static_cast<std::size_t>(p + writeDigits(whole, p) - out);
+        }
+    }
     // A whole number or one with up to four decimals below 1e11 (every
     // figure of a batch row): its digits m at the fewest decimals d whose
     // m / 10^d reads back as the value. Doubles there lie far closer than a
     // unit of the fourth decimal, so no other text of as few digits reads
     // back as the value, and these are the shortest digits.
-    const double magnitude = std::fabs(value);
     if (magnitude < 1e11) {
         static constexpr double kScale[] = {1, 10, 100, 1000, 10000};
         for (int d = 0; d < 5; ++d) {
-            const double units = std::round(magnitude * kScale[d]);
+            // The nearest whole number of units (a wrong guess only fails the check below).
+            const double units = static_cast<double>(static_cast<std::uint64_t>(magnitude * kScale[d] + 0.5));
             if (units / kScale[d] != magnitude)
                 continue;
             // value = digits * 10^exponent, the digits without trailing zeros.
