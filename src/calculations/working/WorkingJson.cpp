@@ -215,19 +215,51 @@ int writeDigits(std::uint64_t number, char *out)
     return count;
 }
 
+bool mustEscape(unsigned char c)
+{
+    return c < 0x20 || c == '"' || c == '\\';
+}
+
+// The first byte from `from` on that a JSON string must escape (a control
+// character, a quote, a backslash), or the text's size: looked for eight
+// bytes at a time, as the working's text runs to thousands of bytes a row.
+std::size_t nextToEscape(std::string_view text, std::size_t from)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    constexpr std::uint64_t highs = 0x8080808080808080u;
+    std::size_t i = from;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        // A byte below n sets its high bit in (word - n * ones) & ~word;
+        // a byte equal to c is a zero byte of word ^ c * ones.
+        const std::uint64_t quote = word ^ (ones * '"');
+        const std::uint64_t backslash = word ^ (ones * '\\');
+        const std::uint64_t found
+            = ((word - ones * 0x20) & ~word) | ((quote - ones) & ~quote) | ((backslash - ones) & ~backslash);
+        if (found & highs)
+            break;
+    }
+    while (i < text.size() && !mustEscape(static_cast<unsigned char>(text[i])))
+        ++i;
+    return i;
+}
+
 } // namespace
 
 void appendJsonString(std::string &out, std::string_view text)
 {
     static constexpr char hex[] = "0123456789abcdef";
+    out.reserve(out.size() + text.size() + 2);
     out.push_back('"');
     std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c != '"' && c != '\\')
-            continue;
+    for (;;) {
+        const std::size_t i = nextToEscape(text, start);
         out.append(text.data() + start, i - start);
+        if (i == text.size())
+            break;
         start = i + 1;
+        const unsigned char c = static_cast<unsigned char>(text[i]);
         switch (c) {
         case '"':
             out.append("\\\"");
@@ -250,7 +282,6 @@ void appendJsonString(std::string &out, std::string_view text)
             out.push_back(hex[c & 0xf]);
         }
     }
-    out.append(text.data() + start, text.size() - start);
     out.push_back('"');
 }
 

@@ -71,3 +71,61 @@ TEST(JsonNumber, WritesWhatToCharsWritesForManyFiguresAndOddValues)
 }
 
 } // namespace
+
+namespace {
+
+// What a JSON string must hold, written the slow, plain way.
+std::string escapedByHand(const std::string &text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (u < 0x20) {
+            static constexpr char hex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[u >> 4];
+            out += hex[u & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+// Strings are scanned eight bytes at a time: a character to escape at every
+// place of a word, at the ends, in runs, beside UTF-8 and bytes near the
+// ones looked for.
+TEST(JsonString, EscapesWhatJsonMustAtEveryPlace)
+{
+    const std::string specials[] = {"\"", "\\", "\n", "\r", "\t", std::string(1, '\0'), "\x01", "\x1f"};
+    const std::string fillers[] = {"a", "é", "\x20", "!", "#", "[", "]", "\x7f", "\xff", "\x21"};
+    for (const std::string &special : specials) {
+        for (const std::string &filler : fillers) {
+            for (std::size_t length = 0; length < 20; ++length) {
+                std::string base;
+                while (base.size() < length)
+                    base += filler;
+                for (std::size_t at = 0; at <= base.size(); ++at) {
+                    const std::string text = base.substr(0, at) + special + base.substr(at) + special;
+                    std::string out = "x";
+                    working::appendJsonString(out, text);
+                    ASSERT_EQ(out, "x" + escapedByHand(text)) << at << " " << length;
+                }
+                std::string out;
+                working::appendJsonString(out, base);
+                ASSERT_EQ(out, escapedByHand(base));
+            }
+        }
+    }
+}
+
+} // namespace
