@@ -124,10 +124,16 @@ private:
 // recorded with (value names, captions, sentences, rules' wordings) are
 // static, so the same pointer finds the same text, and there are only so
 // many of them. Plain texts are the program's own names, quoted as they
-// are; the others are escaped. A text once made stays where it is.
+// are; the others are escaped. A step's or a figure's name comes with the
+// keys around it, so that the pieces between two numbers are one copy. A
+// text once made stays where it is.
 enum class Quoting {
     Plain,
     Escaped,
+    FigureHead, // {"name":"Salary","amount":
+    StepHead, // {"name":"AnnualSalary","line":
+    StepHeadWithCaption, // {"name":"AnnualSalary","caption":"Salary for the year","line":
+    SourcePiece, // ,"source":"input"
 };
 
 // The last text seen at a slot, found without hashing.
@@ -139,20 +145,40 @@ struct QuotedSlot
 
 template <Quoting quoting> const std::string &quotedStatic(const char *text)
 {
-    thread_local std::unordered_map<const char *, std::string> made;
+    thread_local std::unordered_map<const char *, std::string> texts;
     thread_local std::array<QuotedSlot, 512> recent {};
     // Static texts lie packed together: a multiplying hash spreads them.
     const std::uintptr_t hash = reinterpret_cast<std::uintptr_t>(text) * 0x9E3779B97F4A7C15u;
     QuotedSlot &slot = recent[hash >> (sizeof(std::uintptr_t) * 8 - 9)];
     if (slot.text != text) {
-        const auto [found, added] = made.try_emplace(text);
+        const auto [found, added] = texts.try_emplace(text);
         if (added) {
-            if (quoting == Quoting::Plain) {
-                found->second.push_back('"');
-                found->second.append(text);
-                found->second.push_back('"');
-            } else {
-                appendJsonString(found->second, text);
+            std::string &made = found->second;
+            switch (quoting) {
+            case Quoting::Plain:
+                made.push_back('"');
+                made.append(text);
+                made.push_back('"');
+                break;
+            case Quoting::Escaped:
+                appendJsonString(made, text);
+                break;
+            case Quoting::FigureHead:
+                made = "{\"name\":" + quotedStatic<Quoting::Plain>(text) + ",\"amount\":";
+                break;
+            case Quoting::StepHead:
+                made = "{\"name\":" + quotedStatic<Quoting::Plain>(text) + ",\"line\":";
+                break;
+            case Quoting::SourcePiece:
+                made = ",\"source\":" + quotedStatic<Quoting::Plain>(text);
+                break;
+            case Quoting::StepHeadWithCaption: {
+                Step step;
+                step.valueName = text;
+                made = "{\"name\":" + quotedStatic<Quoting::Plain>(text) + ",\"caption\":"
+                    + quotedStatic<Quoting::Escaped>(stepCaption(step, Language::English)) + ",\"line\":";
+                break;
+            }
             }
         }
         slot.text = text;
@@ -389,19 +415,13 @@ void appendWorkingJson(std::string &out, const Working &working, const SettingOr
     json.put('[');
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const Step &step = steps[i];
-        const std::string &name = plain(step.valueName);
-        const std::string &caption = withWords ? escaped(stepCaption(step, Language::English)) : name;
-        const std::string &sentence = withWords ? escaped(step.sentence ? step.sentence : "") : name;
-        json.makeRoom(StepRoom + name.size() + caption.size() + sentence.size());
+        const std::string &head = withWords ? quotedStatic<Quoting::StepHeadWithCaption>(step.valueName)
+                                            : quotedStatic<Quoting::StepHead>(step.valueName);
+        const std::string &sentence = withWords ? escaped(step.sentence ? step.sentence : "") : head;
+        json.makeRoom(StepRoom + head.size() + sentence.size());
         if (i > 0)
             json.put(',');
-        json.put("{\"name\":");
-        json.put(name);
-        if (withWords) {
-            json.put(",\"caption\":");
-            json.put(caption);
-        }
-        json.put(",\"line\":");
+        json.put(head);
         json.lineNumber(lines[i]);
         json.put(",\"amount\":");
         json.number(step.amount);
@@ -424,24 +444,21 @@ void appendWorkingJson(std::string &out, const Working &working, const SettingOr
         json.put(",\"uses\":[");
         bool first = true;
         for (const Figure &figure : step.uses) {
-            const std::string &figureName
-                = plain(figure.source == Source::Setting ? settingName(figure.setting) : figure.name);
-            const std::string &source = plain(sourceName(figure.source));
+            const std::string &figureHead = quotedStatic<Quoting::FigureHead>(
+                figure.source == Source::Setting ? settingName(figure.setting) : figure.name);
+            const std::string &source = quotedStatic<Quoting::SourcePiece>(sourceName(figure.source));
             const std::string *said = nullptr; // a column or a rule's wording
             if (figure.source == Source::Setting)
                 said = &columns[static_cast<std::size_t>(figure.setting)];
             else if (figure.source == Source::Rule && withWords && figure.wording == RuleWording::Fixed
                 && figure.detail)
                 said = &escaped(figure.detail);
-            json.makeRoom(FigureRoom + figureName.size() + source.size() + (said ? said->size() : 0));
+            json.makeRoom(FigureRoom + figureHead.size() + source.size() + (said ? said->size() : 0));
             if (!first)
                 json.put(',');
             first = false;
-            json.put("{\"name\":");
-            json.put(figureName);
-            json.put(",\"amount\":");
+            json.put(figureHead);
             json.number(figure.amount);
-            json.put(",\"source\":");
             json.put(source);
             switch (figure.source) {
             case Source::Setting:
