@@ -92,12 +92,10 @@ void CsvRowSink::row(const RowRecord &row)
     if (m_workingColumns)
         m_workingColumns->write(m_writer, row.calculated ? row.working : nullptr);
     if (m_header.detail >= 2) {
-        m_text.clear();
-        if (row.calculated && row.working) {
-            working::TextOptions options;
-            options.origins = row.origins;
-            working::appendWorkingText(m_text, *row.working, options);
-        }
+        if (row.calculated && row.working)
+            fillRowWorkingText(m_text, *row.working, row.origins);
+        else
+            m_text.clear();
         m_writer.field(m_text);
     }
     m_writer.endRecord();

@@ -48,10 +48,17 @@ void CsvWriter::field(std::string_view text)
         *out++ = m_separator;
     m_recordStarted = true;
     *out++ = '"';
-    for (const char c : text) {
-        if (c == '"')
+    // Runs between quotes are copied whole: a working's text is thousands of bytes.
+    const char *from = text.data();
+    const char *const end = from + text.size();
+    while (from < end) {
+        const char *quote = static_cast<const char *>(std::memchr(from, '"', static_cast<std::size_t>(end - from)));
+        const char *runEnd = quote ? quote + 1 : end;
+        std::memcpy(out, from, static_cast<std::size_t>(runEnd - from));
+        out += runEnd - from;
+        if (quote)
             *out++ = '"';
-        *out++ = c;
+        from = runEnd;
     }
     *out++ = '"';
     m_size += static_cast<std::size_t>(out - start);

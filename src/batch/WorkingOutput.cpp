@@ -83,10 +83,7 @@ void appendJsonLine(std::string &out, const JsonRow &row)
         out.append("\":");
         if (withWorking) {
             thread_local std::string text;
-            text.clear();
-            working::TextOptions options;
-            options.origins = row.origins;
-            working::appendWorkingText(text, *row.working, options);
+            fillRowWorkingText(text, *row.working, row.origins);
             appendJsonString(out, text);
         } else {
             out.append("\"\"");
@@ -100,6 +97,14 @@ std::string jsonLine(const JsonRow &row)
     std::string line;
     appendJsonLine(line, row);
     return line;
+}
+
+void fillRowWorkingText(std::string &text, const working::Working &working, const working::SettingOrigins *origins)
+{
+    text.clear();
+    working::TextOptions options;
+    options.origins = origins;
+    working::appendWorkingText(text, working, options);
 }
 
 working::SettingId settingIdOf(double SettingsValues::*member)

@@ -64,5 +64,9 @@ struct JsonRow
 void appendJsonLine(std::string &out, const JsonRow &row);
 std::string jsonLine(const JsonRow &row);
 
+// A row's working text, in English, its settings named by where the row took
+// them from: into text, replacing what it held (a buffer reused row to row).
+void fillRowWorkingText(std::string &text, const working::Working &working, const working::SettingOrigins *origins);
+
 // The setting a SettingsValues member holds, for the working's sources.
 working::SettingId settingIdOf(double SettingsValues::*member);

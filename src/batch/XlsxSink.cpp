@@ -252,10 +252,7 @@ void XlsxSink::row(const RowRecord &record)
     if (m_working) {
         check(worksheet_write_number(m_working, row, 0, static_cast<double>(record.line), nullptr), "a line number");
         if (record.calculated && record.working) {
-            m_workingText.clear();
-            working::TextOptions options;
-            options.origins = record.origins;
-            working::appendWorkingText(m_workingText, *record.working, options);
+            fillRowWorkingText(m_workingText, *record.working, record.origins);
             writeText(m_working, row, 1, m_workingText, nullptr);
         }
     }

@@ -108,6 +108,18 @@ TEST(ShownFigure, GroupsThousandsWithSpaces)
     EXPECT_EQ(formatGrouped(999, 0), "999");
     EXPECT_EQ(formatGrouped(999.5, 0), "1 000");
     EXPECT_EQ(formatGrouped(99999999999999.9, 2), "99 999 999 999 999.90");
+    EXPECT_EQ(formatGrouped(0, 0), "0");
+    EXPECT_EQ(formatGrouped(12, 2), "12.00");
+    EXPECT_EQ(formatGrouped(100, 0), "100");
+    EXPECT_EQ(formatGrouped(1000, 0), "1 000");
+    EXPECT_EQ(formatGrouped(10000000000, 0), "10 000 000 000");
+    // The R/A explanation's shape: only the last nine whole digits grouped.
+    const FigureFormat lastNine {2, Grouping::LastNineDigitsGrouped, Cut::Nearest};
+    EXPECT_EQ(written(123.4, lastNine), "123.40");
+    EXPECT_EQ(written(1234, lastNine), "1 234.00");
+    EXPECT_EQ(written(123456789, lastNine), "123 456 789.00");
+    EXPECT_EQ(written(1234567890, lastNine), "1234 567 890.00");
+    EXPECT_EQ(written(-98765432101.5, lastNine), "-98765 432 101.50");
 }
 
 TEST(ShownFigure, RoundsDownWhereTheRuleSaysSo)

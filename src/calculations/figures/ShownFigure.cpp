@@ -120,20 +120,39 @@ bool showable(double value, int decimals)
 
 char *writeWhole(std::uint64_t number, Grouping grouping, char *out)
 {
-    char reversed[32];
-    int count = 0;
-    int digits = 0;
-    do {
-        const bool groupHere = grouping == Grouping::Grouped
-            || (grouping == Grouping::LastNineDigitsGrouped && digits <= 6);
-        if (groupHere && digits > 0 && digits % 3 == 0)
-            reversed[count++] = ' ';
-        reversed[count++] = static_cast<char>('0' + number % 10);
-        ++digits;
-        number /= 10;
-    } while (number != 0);
-    while (count > 0)
-        *out++ = reversed[--count];
+    static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                     "8081828384858687888990919293949596979899";
+    // The digits two at a time, from the right.
+    char digits[20];
+    char *const end = digits + sizeof digits;
+    char *first = end;
+    while (number >= 100) {
+        const std::size_t pair = static_cast<std::size_t>(number % 100) * 2;
+        number /= 100;
+        first -= 2;
+        first[0] = kPairs[pair];
+        first[1] = kPairs[pair + 1];
+    }
+    if (number >= 10) {
+        first -= 2;
+        first[0] = kPairs[number * 2];
+        first[1] = kPairs[number * 2 + 1];
+    } else {
+        *--first = static_cast<char>('0' + number);
+    }
+    if (grouping == Grouping::Plain) {
+        std::memcpy(out, first, static_cast<std::size_t>(end - first));
+        return out + (end - first);
+    }
+    // A blank before each group of three, counted from the right (with
+    // LastNineDigitsGrouped only within the last nine digits).
+    for (const char *digit = first; digit < end; ++digit) {
+        const long place = end - digit; // 1 for the units
+        if (digit != first && place % 3 == 0 && (grouping == Grouping::Grouped || place <= 6))
+            *out++ = ' ';
+        *out++ = *digit;
+    }
     return out;
 }
 

@@ -3,9 +3,13 @@
 #include "Captions.h"
 #include "ShownFigure.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 
 namespace working {
 namespace {
@@ -69,31 +73,202 @@ const char *settingName(SettingId setting)
     return names[static_cast<std::size_t>(setting)];
 }
 
-// "name": with the length known at compile time.
-template <std::size_t N> void key(std::string &out, const char (&name)[N])
+// Writes straight into out's own storage: room for a whole piece (a step
+// and its figures) is made once, then each part is a plain copy, without a
+// check and a call per part.
+class JsonBuffer
 {
-    out.push_back('"');
-    out.append(name, N - 1);
-    out.append("\":", 2);
+public:
+    explicit JsonBuffer(std::string &out)
+        : m_out(out)
+        , m_size(out.size())
+    { }
+    ~JsonBuffer() { m_out.resize(m_size); }
+    JsonBuffer(const JsonBuffer &) = delete;
+    JsonBuffer &operator=(const JsonBuffer &) = delete;
+
+    // Room for at least bytes more; the pointer from at() holds until the next call.
+    void makeRoom(std::size_t bytes)
+    {
+        if (m_size + bytes > m_out.size())
+            m_out.resize(m_size + bytes + 4096);
+    }
+    // A literal, its length known at compile time.
+    template <std::size_t N> void put(const char (&text)[N])
+    {
+        std::memcpy(&m_out[m_size], text, N - 1);
+        m_size += N - 1;
+    }
+    void put(const std::string &text)
+    {
+        std::memcpy(&m_out[m_size], text.data(), text.size());
+        m_size += text.size();
+    }
+    void put(char c) { m_out[m_size++] = c; }
+    // At most JsonNumberCapacity bytes.
+    void number(double value) { m_size += writeJsonNumber(value, &m_out[m_size]); }
+    void lineNumber(int line)
+    {
+        if (line > 0)
+            number(line);
+        else
+            put("null");
+    }
+
+private:
+    std::string &m_out;
+    std::size_t m_size;
+};
+
+// A static text as a JSON string, made once: the texts a working is
+// recorded with (value names, captions, sentences, rules' wordings) are
+// static, so the same pointer finds the same text, and there are only so
+// many of them. Plain texts are the program's own names, quoted as they
+// are; the others are escaped. A step's or a figure's name comes with the
+// keys around it, so that the pieces between two numbers are one copy. A
+// text once made stays where it is.
+enum class Quoting {
+    Plain,
+    Escaped,
+    FigureHead, // {"name":"Salary","amount":
+    StepHead, // {"name":"AnnualSalary","line":
+    StepHeadWithCaption, // {"name":"AnnualSalary","caption":"Salary for the year","line":
+    SourcePiece, // ,"source":"input"
+};
+
+// The last text seen at a slot, found without hashing.
+struct QuotedSlot
+{
+    const char *text = nullptr;
+    const std::string *quoted = nullptr;
+};
+
+template <Quoting quoting> const std::string &quotedStatic(const char *text)
+{
+    thread_local std::unordered_map<const char *, std::string> texts;
+    thread_local std::array<QuotedSlot, 512> recent {};
+    // Static texts lie packed together: a multiplying hash spreads them.
+    const std::uintptr_t hash = reinterpret_cast<std::uintptr_t>(text) * 0x9E3779B97F4A7C15u;
+    QuotedSlot &slot = recent[hash >> (sizeof(std::uintptr_t) * 8 - 9)];
+    if (slot.text != text) {
+        const auto [found, added] = texts.try_emplace(text);
+        if (added) {
+            std::string &made = found->second;
+            switch (quoting) {
+            case Quoting::Plain:
+                made.push_back('"');
+                made.append(text);
+                made.push_back('"');
+                break;
+            case Quoting::Escaped:
+                appendJsonString(made, text);
+                break;
+            case Quoting::FigureHead:
+                made = "{\"name\":" + quotedStatic<Quoting::Plain>(text) + ",\"amount\":";
+                break;
+            case Quoting::StepHead:
+                made = "{\"name\":" + quotedStatic<Quoting::Plain>(text) + ",\"line\":";
+                break;
+            case Quoting::SourcePiece:
+                made = ",\"source\":" + quotedStatic<Quoting::Plain>(text);
+                break;
+            case Quoting::StepHeadWithCaption: {
+                Step step;
+                step.valueName = text;
+                made = "{\"name\":" + quotedStatic<Quoting::Plain>(text) + ",\"caption\":"
+                    + quotedStatic<Quoting::Escaped>(stepCaption(step, Language::English)) + ",\"line\":";
+                break;
+            }
+            }
+        }
+        slot.text = text;
+        slot.quoted = &found->second;
+    }
+    return *slot.quoted;
 }
 
-// The program's own names (value names, fields, sources): plain ASCII with
-// nothing to escape.
-void appendPlain(std::string &out, const char *text)
+const std::string &plain(const char *text)
 {
-    out.push_back('"');
-    out.append(text);
-    out.push_back('"');
+    return quotedStatic<Quoting::Plain>(text);
+}
+
+const std::string &escaped(const char *text)
+{
+    return quotedStatic<Quoting::Escaped>(text);
 }
 
 int nearestBefore(const std::vector<Step> &steps, std::size_t i, const char *name)
 {
     for (std::size_t j = i; j-- > 0;) {
         const char *other = steps[j].valueName;
-        if (other == name || std::strcmp(other, name) == 0)
+        if (other == name || (other[0] == name[0] && std::strcmp(other, name) == 0))
             return static_cast<int>(j);
     }
     return -1;
+}
+
+// Room for every part of a step but its texts and its figures': keys,
+// numbers, flags.
+constexpr std::size_t StepRoom = 256 + 3 * JsonNumberCapacity;
+constexpr std::size_t FigureRoom = 160 + 2 * JsonNumberCapacity;
+
+// A number's digits, from the most significant, two at a time: into out,
+// which has room for 20; returns their count.
+int writeDigits(std::uint64_t number, char *out)
+{
+    static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                     "8081828384858687888990919293949596979899";
+    char reversed[20];
+    char *end = reversed + sizeof reversed;
+    char *at = end;
+    while (number >= 100) {
+        const std::size_t pair = static_cast<std::size_t>(number % 100) * 2;
+        number /= 100;
+        at -= 2;
+        at[0] = kPairs[pair];
+        at[1] = kPairs[pair + 1];
+    }
+    if (number >= 10) {
+        at -= 2;
+        at[0] = kPairs[number * 2];
+        at[1] = kPairs[number * 2 + 1];
+    } else {
+        *--at = static_cast<char>('0' + number);
+    }
+    const int count = static_cast<int>(end - at);
+    std::memcpy(out, at, static_cast<std::size_t>(count));
+    return count;
+}
+
+bool mustEscape(unsigned char c)
+{
+    return c < 0x20 || c == '"' || c == '\\';
+}
+
+// The first byte from `from` on that a JSON string must escape (a control
+// character, a quote, a backslash), or the text's size: looked for eight
+// bytes at a time, as the working's text runs to thousands of bytes a row.
+std::size_t nextToEscape(std::string_view text, std::size_t from)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    constexpr std::uint64_t highs = 0x8080808080808080u;
+    std::size_t i = from;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        // A byte below n sets its high bit in (word - n * ones) & ~word;
+        // a byte equal to c is a zero byte of word ^ c * ones.
+        const std::uint64_t quote = word ^ (ones * '"');
+        const std::uint64_t backslash = word ^ (ones * '\\');
+        const std::uint64_t found
+            = ((word - ones * 0x20) & ~word) | ((quote - ones) & ~quote) | ((backslash - ones) & ~backslash);
+        if (found & highs)
+            break;
+    }
+    while (i < text.size() && !mustEscape(static_cast<unsigned char>(text[i])))
+        ++i;
+    return i;
 }
 
 } // namespace
@@ -101,14 +276,16 @@ int nearestBefore(const std::vector<Step> &steps, std::size_t i, const char *nam
 void appendJsonString(std::string &out, std::string_view text)
 {
     static constexpr char hex[] = "0123456789abcdef";
+    out.reserve(out.size() + text.size() + 2);
     out.push_back('"');
     std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c != '"' && c != '\\')
-            continue;
+    for (;;) {
+        const std::size_t i = nextToEscape(text, start);
         out.append(text.data() + start, i - start);
+        if (i == text.size())
+            break;
         start = i + 1;
+        const unsigned char c = static_cast<unsigned char>(text[i]);
         switch (c) {
         case '"':
             out.append("\\\"");
@@ -131,23 +308,94 @@ void appendJsonString(std::string &out, std::string_view text)
             out.push_back(hex[c & 0xf]);
         }
     }
-    out.append(text.data() + start, text.size() - start);
     out.push_back('"');
+}
+
+std::size_t writeJsonNumber(double value, char *out)
+{
+    if (!std::isfinite(value)) {
+        std::memcpy(out, "null", 4);
+        return 4;
+    }
+    if (value == 0) {
+        out[0] = '0'; // also for -0
+        return 1;
+    }
+    const double magnitude = std::fabs(value);
+    // A whole number with fewer than five trailing zeros: its digits are
+    // its text (with more, "1e+06" is shorter than "1000000").
+    if (magnitude < 1e15) {
+        const auto whole = static_cast<std::uint64_t>(magnitude);
+        if (static_cast<double>(whole) == magnitude && whole % 100000 != 0) {
+            char *p = out;
+            if (value < 0)
+                *p++ = '-';
+            return static_cast<std::size_t>(p + writeDigits(whole, p) - out);
+        }
+    }
+    // A whole number or one with up to four decimals below 1e11 (every
+    // figure of a batch row): its digits m at the fewest decimals d whose
+    // m / 10^d reads back as the value. Doubles there lie far closer than a
+    // unit of the fourth decimal, so no other text of as few digits reads
+    // back as the value, and these are the shortest digits.
+    if (magnitude < 1e11) {
+        static constexpr double kScale[] = {1, 10, 100, 1000, 10000};
+        for (int d = 0; d < 5; ++d) {
+            // The nearest whole number of units (a wrong guess only fails the check below).
+            const double units = static_cast<double>(static_cast<std::uint64_t>(magnitude * kScale[d] + 0.5));
+            if (units / kScale[d] != magnitude)
+                continue;
+            // value = digits * 10^exponent, the digits without trailing zeros.
+            std::uint64_t digits = static_cast<std::uint64_t>(units);
+            int exponent = -d;
+            while (digits % 10 == 0) {
+                digits /= 10;
+                ++exponent;
+            }
+            char text[20];
+            const int count = writeDigits(digits, text);
+            // Fixed or scientific, whichever is shorter; fixed on a tie.
+            const int scientificExponent = count - 1 + exponent;
+            const int scientificLength
+                = count + (count > 1 ? 1 : 0) + 2 + (std::abs(scientificExponent) >= 100 ? 3 : 2);
+            const int fixedLength = exponent >= 0 ? count + exponent : count + exponent > 0 ? count + 1 : 2 - exponent;
+            char *p = out;
+            if (value < 0)
+                *p++ = '-';
+            if (fixedLength <= scientificLength) {
+                if (exponent >= 0) {
+                    std::memcpy(p, text, static_cast<std::size_t>(count));
+                    p += count;
+                    std::memset(p, '0', static_cast<std::size_t>(exponent));
+                    p += exponent;
+                } else if (count + exponent > 0) {
+                    const int whole = count + exponent;
+                    std::memcpy(p, text, static_cast<std::size_t>(whole));
+                    p += whole;
+                    *p++ = '.';
+                    std::memcpy(p, text + whole, static_cast<std::size_t>(-exponent));
+                    p += -exponent;
+                } else {
+                    *p++ = '0';
+                    *p++ = '.';
+                    std::memset(p, '0', static_cast<std::size_t>(-exponent - count));
+                    p += -exponent - count;
+                    std::memcpy(p, text, static_cast<std::size_t>(count));
+                    p += count;
+                }
+                return static_cast<std::size_t>(p - out);
+            }
+            break; // scientific: the general writer below
+        }
+    }
+    const std::to_chars_result written = std::to_chars(out, out + JsonNumberCapacity, value);
+    return static_cast<std::size_t>(written.ptr - out);
 }
 
 void appendJsonNumber(std::string &out, double value)
 {
-    if (!std::isfinite(value)) {
-        out.append("null");
-        return;
-    }
-    if (value == 0) {
-        out.push_back('0'); // also for -0
-        return;
-    }
-    char text[32];
-    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value);
-    out.append(text, static_cast<std::size_t>(written.ptr - text));
+    char text[JsonNumberCapacity];
+    out.append(text, writeJsonNumber(value, text));
 }
 
 void appendWorkingJson(std::string &out, const Working &working, const SettingOrigins *origins, bool withWords)
@@ -155,88 +403,82 @@ void appendWorkingJson(std::string &out, const Working &working, const SettingOr
     const std::vector<Step> &steps = working.steps();
     thread_local std::vector<int> lines;
     numberLines(working, false, lines);
-    out.push_back('[');
+    // The columns the row's settings came from, escaped once for the row.
+    thread_local std::array<std::string, SettingCount> columns;
+    for (std::size_t s = 0; s < SettingCount; ++s) {
+        columns[s].clear();
+        if (origins && origins->column[s])
+            appendJsonString(columns[s], origins->column[s]);
+    }
+    JsonBuffer json(out);
+    json.makeRoom(1);
+    json.put('[');
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const Step &step = steps[i];
+        const std::string &head = withWords ? quotedStatic<Quoting::StepHeadWithCaption>(step.valueName)
+                                            : quotedStatic<Quoting::StepHead>(step.valueName);
+        const std::string &sentence = withWords ? escaped(step.sentence ? step.sentence : "") : head;
+        json.makeRoom(StepRoom + head.size() + sentence.size());
         if (i > 0)
-            out.push_back(',');
-        out.push_back('{');
-        key(out, "name");
-        appendPlain(out, step.valueName);
+            json.put(',');
+        json.put(head);
+        json.lineNumber(lines[i]);
+        json.put(",\"amount\":");
+        json.number(step.amount);
+        json.put(",\"shown\":");
+        json.number(figures::shownValue(step.amount, stepFormat(step)));
         if (withWords) {
-            out.push_back(',');
-            key(out, "caption");
-            appendJsonString(out, stepCaption(step, Language::English));
-        }
-        out.push_back(',');
-        key(out, "line");
-        if (lines[i] > 0)
-            appendJsonNumber(out, lines[i]);
-        else
-            out.append("null");
-        out.push_back(',');
-        key(out, "amount");
-        appendJsonNumber(out, step.amount);
-        out.push_back(',');
-        key(out, "shown");
-        appendJsonNumber(out, figures::shownValue(step.amount, stepFormat(step)));
-        if (withWords) {
-            out.push_back(',');
-            key(out, "sentence");
-            appendJsonString(out, step.sentence ? step.sentence : "");
+            json.put(",\"sentence\":");
+            json.put(sentence);
         }
         if (step.operation != Operation::None) {
-            out.push_back(',');
-            key(out, "operation");
-            appendPlain(out, operationName(step.operation));
+            json.put(",\"operation\":");
+            json.put(plain(operationName(step.operation)));
         }
         if (step.wholeRandDown)
-            out.append(",\"wholeRandDown\":true");
+            json.put(",\"wholeRandDown\":true");
         if (step.notBelowZero)
-            out.append(",\"notBelowZero\":true");
+            json.put(",\"notBelowZero\":true");
         if (step.addsNothing)
-            out.append(",\"addsNothing\":true");
-        out.append(",\"uses\":[");
+            json.put(",\"addsNothing\":true");
+        json.put(",\"uses\":[");
         bool first = true;
         for (const Figure &figure : step.uses) {
+            const std::string &figureHead = quotedStatic<Quoting::FigureHead>(
+                figure.source == Source::Setting ? settingName(figure.setting) : figure.name);
+            const std::string &source = quotedStatic<Quoting::SourcePiece>(sourceName(figure.source));
+            const std::string *said = nullptr; // a column or a rule's wording
+            if (figure.source == Source::Setting)
+                said = &columns[static_cast<std::size_t>(figure.setting)];
+            else if (figure.source == Source::Rule && withWords && figure.wording == RuleWording::Fixed
+                && figure.detail)
+                said = &escaped(figure.detail);
+            json.makeRoom(FigureRoom + figureHead.size() + source.size() + (said ? said->size() : 0));
             if (!first)
-                out.push_back(',');
+                json.put(',');
             first = false;
-            out.push_back('{');
-            key(out, "name");
-            appendPlain(out, figure.source == Source::Setting ? settingName(figure.setting) : figure.name);
-            out.push_back(',');
-            key(out, "amount");
-            appendJsonNumber(out, figure.amount);
-            out.push_back(',');
-            key(out, "source");
-            appendPlain(out, sourceName(figure.source));
+            json.put(figureHead);
+            json.number(figure.amount);
+            json.put(source);
             switch (figure.source) {
-            case Source::Setting: {
-                const char *column = origins ? origins->column[static_cast<std::size_t>(figure.setting)] : nullptr;
-                out.append(column ? ",\"from\":\"column\"" : ",\"from\":\"store\"");
-                if (column) {
-                    out.push_back(',');
-                    key(out, "column");
-                    appendJsonString(out, column);
+            case Source::Setting:
+                if (said->empty()) {
+                    json.put(",\"from\":\"store\"");
+                } else {
+                    json.put(",\"from\":\"column\",\"column\":");
+                    json.put(*said);
                 }
                 break;
-            }
             case Source::Rule:
-                if (withWords && figure.wording == RuleWording::Fixed && figure.detail) {
-                    out.push_back(',');
-                    key(out, "detail");
-                    appendJsonString(out, figure.detail);
+                if (said) {
+                    json.put(",\"detail\":");
+                    json.put(*said);
                 }
                 break;
             case Source::Step: {
                 const int j = nearestBefore(steps, i, figure.name);
-                out.push_back(',');
-                key(out, "line");
-                if (j >= 0 && lines[static_cast<std::size_t>(j)] > 0)
-                    appendJsonNumber(out, lines[static_cast<std::size_t>(j)]);
-                else
-                    out.append("null");
+                json.put(",\"line\":");
+                json.lineNumber(j >= 0 ? lines[static_cast<std::size_t>(j)] : 0);
                 break;
             }
             case Source::Input:
@@ -244,14 +486,16 @@ void appendWorkingJson(std::string &out, const Working &working, const SettingOr
                 break;
             }
             if (figure.subtracted)
-                out.append(",\"subtracted\":true");
+                json.put(",\"subtracted\":true");
             if (figure.reason)
-                out.append(",\"reason\":true");
-            out.push_back('}');
+                json.put(",\"reason\":true");
+            json.put('}');
         }
-        out.append("]}");
+        json.makeRoom(2);
+        json.put("]}");
     }
-    out.push_back(']');
+    json.makeRoom(1);
+    json.put(']');
 }
 
 } // namespace working

@@ -12,9 +12,13 @@ namespace working {
 // Appends a JSON string: quoted, with quotes, backslashes and control
 // characters escaped.
 void appendJsonString(std::string &out, std::string_view text);
-// Appends a JSON number, the shortest that reads back as the same double;
-// null for a value that is not finite.
+// Appends a JSON number, the shortest that reads back as the same double
+// (as std::to_chars writes it); null for a value that is not finite.
 void appendJsonNumber(std::string &out, double value);
+// The same into out, which has room for JsonNumberCapacity bytes; returns
+// the length.
+constexpr std::size_t JsonNumberCapacity = 32;
+std::size_t writeJsonNumber(double value, char *out);
 
 // Every step as a JSON array, folded ones included: name (the value name),
 // line (its number in the text, null when the text leaves it out), amount

@@ -134,14 +134,24 @@ void appendTwoDigits(std::string &out, int n)
     out.push_back(static_cast<char>('0' + n % 10));
 }
 
+// How far a magnitude lies from the nearest whole number. Below 2^52 the
+// whole number is found by a cast rather than a call (the working's text
+// asks this of every figure): near a half, where the cast may pick the
+// other neighbour, either distance is near a half.
+double distanceFromWhole(double magnitude)
+{
+    if (magnitude >= 4503599627370496.0)
+        return std::fabs(magnitude - std::round(magnitude));
+    return std::fabs(magnitude - static_cast<double>(static_cast<std::uint64_t>(magnitude + 0.5)));
+}
+
 int heldDecimals(double value, int least)
 {
     if (!std::isfinite(value))
         return least;
     static constexpr double kPowers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
     for (int d = std::max(least, 0); d < MostDecimals; ++d) {
-        const double scaled = value * kPowers[d];
-        if (std::fabs(scaled - std::round(scaled)) < 1e-6)
+        if (distanceFromWhole(std::fabs(value * kPowers[d])) < 1e-6)
             return d;
     }
     return MostDecimals;
