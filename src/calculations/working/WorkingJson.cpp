@@ -39,6 +39,8 @@ const char *operationName(Operation operation)
         return "differenceQuotient";
     case Operation::MonthShareOfYearLess:
         return "monthShareOfYearLess";
+    case Operation::SumProductQuotient:
+        return "sumProductQuotient";
     }
     return "";
 }
@@ -190,6 +192,8 @@ void appendWorkingJson(std::string &out, const Working &working, const SettingOr
             key(out, "operation");
             appendPlain(out, operationName(step.operation));
         }
+        if (step.cutDownToCents)
+            out.append(",\"cutDownToCents\":true");
         if (step.wholeRandDown)
             out.append(",\"wholeRandDown\":true");
         if (step.notBelowZero)
