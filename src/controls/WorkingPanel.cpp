@@ -40,8 +40,11 @@ WorkingPanel::WorkingPanel(TextSource source, QWidget *calculator)
     m_text->setUndoRedoEnabled(false);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
-    // The figures stand in columns only in a fixed-width font.
-    m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // The figures stand in columns only in a fixed-width font; its letters
+    // need no shaping, which is most of what laying out a line costs.
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setStyleStrategy(QFont::PreferNoShaping);
+    m_text->setFont(fixed);
     m_text->installEventFilter(this);
 
     m_showAll = named(new QCheckBox, QStringLiteral("chkShowAllSteps"));
@@ -122,14 +125,31 @@ void WorkingPanel::showText(const QString &text)
         m_lines = lines;
         return;
     }
+    // One edit for the whole refresh: the view is told once, lays out again
+    // only the changed lines it shows, and no cursor is laid out on the way.
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
     if (lines.size() == m_lines.size()) {
+        // Each run of changed lines is one change; the cursor is placed by
+        // position, as moving it by block would lay the block out.
         QTextBlock block = document->firstBlock();
-        for (qsizetype i = 0; i < lines.size() && block.isValid(); ++i, block = block.next()) {
-            if (lines[i] == m_lines[i])
+        for (qsizetype i = 0; i < lines.size() && block.isValid();) {
+            if (lines[i] == m_lines[i]) {
+                ++i;
+                block = block.next();
                 continue;
-            QTextCursor cursor(block);
-            cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-            cursor.insertText(lines[i]);
+            }
+            const qsizetype first = i;
+            QTextBlock last = block;
+            while (i + 1 < lines.size() && lines[i + 1] != m_lines[i + 1] && last.next().isValid()) {
+                ++i;
+                last = last.next();
+            }
+            cursor.setPosition(block.position());
+            cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+            cursor.insertText(first == i ? lines[first] : lines.mid(first, i - first + 1).join(QLatin1Char('\n')));
+            ++i;
+            block = document->findBlockByNumber(static_cast<int>(i));
         }
     } else {
         qsizetype top = 0;
@@ -155,11 +175,11 @@ void WorkingPanel::showText(const QString &text)
         // The old lines top .. oldEnd - 1 become the new lines top .. newEnd - 1.
         const QTextBlock first = document->findBlockByNumber(static_cast<int>(top));
         const QTextBlock last = document->findBlockByNumber(static_cast<int>(oldEnd - 1));
-        QTextCursor cursor(document);
         cursor.setPosition(first.position());
         cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
         cursor.insertText(lines.mid(top, newEnd - top).join(QLatin1Char('\n')));
     }
+    cursor.endEditBlock();
     m_lines = lines;
 }
 
