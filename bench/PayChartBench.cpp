@@ -1,11 +1,11 @@
 // "How pay responds": working out a chart of 1 000 points (each with its
 // marginal rates, so 2 000 calculations, and the bends found by halving) and
-// drawing it into a picture, for a monthly check and for the package windows,
-// net-to-gross included. Typical settings: pension 7.5 % each, UIF 1 % each
-// with a ceiling of 8 099, skills levy 1 %, age 40.
-#include "MonthlyCheckCalculation.h"
+// drawing it into a picture, for the cases the rate tests check: the four
+// checks and the package windows, net-to-gross included (pension 7.5 % each,
+// UIF 1 % each with a ceiling of 8 099, skills levy 1 %).
 #include "PayChartPanels.h"
 #include "PaySeries.h"
+#include "RateCases.h"
 
 #include <QApplication>
 #include <QImage>
@@ -13,71 +13,38 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 namespace {
 
-salarypackage::PackageValues typicalPackage(salarypackage::PackagePeriod period, double amount)
+const std::vector<RateCase> &cases()
 {
-    salarypackage::PackageValues v;
-    v.Period = period;
-    v.EmployeeAge = 40;
-    v.NetSalaryRequired = amount;
-    v.EmployeePensionPercent = 7.5;
-    v.EmployerPensionPercent = 7.5;
-    v.EmployeeUIFPercent = 1;
-    v.EmployerUIFPercent = 1;
-    v.UIFMonthlyLimit = 8099;
-    v.SkillsLevyPercent = 1;
-    return v;
+    static const std::vector<RateCase> all = rateCases();
+    return all;
 }
 
-rates::PayModel monthlyCheck()
+const RateCase &caseFor(const benchmark::State &state)
 {
-    MonthlyCheckValues v;
-    v.EmployeeAge = 40;
-    v.Salary = 15000;
-    SettingsValues s;
-    s.EmployeeUIFPercent = 1;
-    s.EmployerUIFPercent = 1;
-    s.SkillsLevyPercent = 1;
-    s.UIFMonthlyLimit = 8099;
-    return rates::payModelOf(v, s);
+    return cases().at(static_cast<std::size_t>(state.range(0)));
 }
-
-rates::PayModel modelFor(int which)
-{
-    using salarypackage::PackagePeriod;
-    switch (which) {
-    case 0:
-        return monthlyCheck();
-    case 1:
-        return rates::payModelOf(typicalPackage(PackagePeriod::Monthly, 20000), true);
-    case 2:
-        return rates::payModelOf(typicalPackage(PackagePeriod::Annual, 240000), true);
-    default:
-        return rates::payModelOf(typicalPackage(PackagePeriod::Monthly, 30000), false);
-    }
-}
-
-const char *const kNames[] = {"monthly check 15 000", "net-to-gross monthly 20 000", "net-to-gross annual 240 000",
-    "gross-to-net monthly 30 000"};
 
 void BM_ChartPoints(benchmark::State &state)
 {
-    const rates::PayModel model = modelFor(int(state.range(0)));
-    state.SetLabel(kNames[state.range(0)]);
+    const rates::PayModel &model = caseFor(state).model;
+    state.SetLabel(caseFor(state).name);
     for (auto _ : state) {
         rates::PaySeries series = rates::paySeries(model, 0, rates::defaultRangeEnd(model));
         benchmark::DoNotOptimize(series.points.data());
     }
 }
-BENCHMARK(BM_ChartPoints)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartPoints)->DenseRange(0, static_cast<int>(cases().size()) - 1)->Unit(benchmark::kMillisecond);
 
 // The panels drawn from points already worked out: the lines, the marks and
 // the axes laid out and painted, as the window shows them.
 void BM_ChartDrawing(benchmark::State &state)
 {
-    const rates::PayModel model = modelFor(int(state.range(0)));
-    state.SetLabel(kNames[state.range(0)]);
+    const rates::PayModel &model = caseFor(state).model;
+    state.SetLabel(caseFor(state).name);
     const rates::PaySeries series = rates::paySeries(model, 0, rates::defaultRangeEnd(model));
     PayChartPanels panels;
     panels.setAttribute(Qt::WA_DontShowOnScreen);
@@ -90,13 +57,15 @@ void BM_ChartDrawing(benchmark::State &state)
         panels.render(&painter);
     }
 }
-BENCHMARK(BM_ChartDrawing)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartDrawing)->DenseRange(0, static_cast<int>(cases().size()) - 1)->Unit(benchmark::kMillisecond);
 
 // Hovering: the nearest point and its figures as text, for a pointer that
 // sweeps the whole range.
 void BM_HoverFigures(benchmark::State &state)
 {
-    const rates::PayModel model = modelFor(1);
+    const auto netToGross = std::find_if(cases().begin(), cases().end(),
+        [](const RateCase &c) { return c.name.rfind("net-to-gross monthly", 0) == 0; });
+    const rates::PayModel &model = netToGross->model;
     const rates::PaySeries series = rates::paySeries(model, 0, rates::defaultRangeEnd(model));
     PayChartPanels panels;
     panels.draw(model, series);

@@ -79,23 +79,32 @@ void Open(benchmark::State &state, const char *name)
     closeAll();
 }
 
-// Typed figures in the fields a calculator needs to work something out.
-void fill(CalculatorWindow *calculator)
+// Typed figures in the fields a calculator needs to work something out; the
+// first field found is the one a user changes between two Calculates.
+NumberEdit *fill(CalculatorWindow *calculator)
 {
     const struct
     {
         const char *field;
         const char *text;
-    } figures[] = {{"silgEdit1", "185000"}, {"silgEdit2", "185000"}, {"silgEdit10", "15000"}, {"silgEdit13", "2500"},
-        {"numNetMonSalReq", "12000"}, {"numNetAnnSalReq", "144000"}, {"sidbEdit1", "15000"}, {"silgEdit3", "3000"}};
+    } figures[] = {{"silgEdit2", "185000"}, {"silgEdit10", "15000"}, {"sidbEdit2", "4000"}, {"silgEdit1", "185000"},
+        {"silgEdit13", "2500"}, {"numNetMonSalReq", "12000"}, {"numNetAnnSalReq", "144000"}, {"sidbEdit1", "15000"},
+        {"silgEdit3", "3000"}};
+    NumberEdit *changed = nullptr;
     for (const auto &figure : figures) {
-        if (auto *field = calculator->findChild<NumberEdit *>(QString::fromLatin1(figure.field)))
+        if (auto *field = calculator->findChild<NumberEdit *>(QString::fromLatin1(figure.field))) {
             field->setText(QString::fromLatin1(figure.text));
+            if (!changed)
+                changed = field;
+        }
     }
+    return changed;
 }
 
 // Calculate with its working recorded: the click and the results shown, and
 // with the working panel open, its text written and laid out again too.
+// Between two clicks the first figure changes (outside the timing), so each
+// Calculate shows other figures, as when a user tries one amount after another.
 void Calculate(benchmark::State &state, const char *name, bool panelOpen)
 {
     const QString windowName = QString::fromLatin1(name);
@@ -106,7 +115,9 @@ void Calculate(benchmark::State &state, const char *name, bool panelOpen)
         state.SkipWithError("no such calculator");
         return;
     }
-    fill(calculator);
+    NumberEdit *changed = fill(calculator);
+    const QString figures[] = {changed ? changed->text() : QString(),
+        changed ? QString::number(changed->value() + 1234) : QString()};
     auto *calculate = calculator->findChild<QPushButton *>(QStringLiteral("cmdCalculate"));
     if (!calculate) {
         state.SkipWithError("no Calculate button");
@@ -116,7 +127,13 @@ void Calculate(benchmark::State &state, const char *name, bool panelOpen)
     if (panelOpen)
         calculator->showWorking();
     QCoreApplication::processEvents();
+    std::size_t turn = 0;
     for (auto _ : state) {
+        if (changed) {
+            state.PauseTiming();
+            changed->setText(figures[++turn % 2]);
+            state.ResumeTiming();
+        }
         calculate->click();
         QCoreApplication::processEvents();
     }

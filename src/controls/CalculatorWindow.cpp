@@ -154,14 +154,21 @@ void CalculatorWindow::showWorking()
         m_workingPanel = new WorkingPanel(
             [this](bool showAll) {
                 if (m_working.steps().empty()) {
-                    return m_calculated ? QStringLiteral("The last Calculate worked nothing out; its message says why.")
-                                        : QStringLiteral("Nothing has been worked out yet: press Calculate.");
+                    const bool afrikaans = workingLanguage() == working::Language::Afrikaans;
+                    if (m_calculated) {
+                        return afrikaans
+                            ? QStringLiteral("Die laaste Calculate het niks uitgewerk nie; sy boodskap sê waarom.")
+                            : QStringLiteral("The last Calculate worked nothing out; its message says why.");
+                    }
+                    return afrikaans ? QStringLiteral("Nog niks is uitgewerk nie: druk Calculate.")
+                                     : QStringLiteral("Nothing has been worked out yet: press Calculate.");
                 }
                 return rates::withRatesBlock(
                     working::workingText(m_working, showAll, workingLanguage()), payModel());
             },
             this);
     }
+    m_workingPanel->setLanguage(workingLanguage());
     m_workingPanel->showBeside();
 }
 
@@ -172,7 +179,10 @@ WorkingPanel *CalculatorWindow::workingPanel() const
 
 void CalculatorWindow::refreshWorking()
 {
-    if (m_workingPanel && m_workingPanel->isVisible())
+    if (!m_workingPanel)
+        return;
+    m_workingPanel->setLanguage(workingLanguage());
+    if (m_workingPanel->isVisible())
         m_workingPanel->refresh();
 }
 
@@ -181,7 +191,7 @@ void CalculatorWindow::workingRecorded()
     std::swap(m_working, m_recording);
     m_calculated = true;
     if (m_workingPanel && m_workingPanel->isVisible())
-        m_workingPanel->refresh();
+        m_workingPanel->refreshSoon();
 }
 
 void CalculatorWindow::keepPayModel(std::optional<rates::PayModel> model)
@@ -189,6 +199,6 @@ void CalculatorWindow::keepPayModel(std::optional<rates::PayModel> model)
     m_payModel = std::move(model);
     // The working panel shows the rates below the steps.
     if (m_workingPanel && m_workingPanel->isVisible())
-        m_workingPanel->refresh();
+        m_workingPanel->refreshSoon();
     emit payModelChanged();
 }

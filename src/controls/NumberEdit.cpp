@@ -35,6 +35,36 @@ bool validGrouping(const QString &text)
     return grouped.match(text).hasMatch();
 }
 
+// True when text is an optional minus (when allowed), up to integerDigits
+// digits, and optionally a point with up to decimals digits: the shape of
+// every entry the field takes. Scanned by hand: a pattern compiled for each
+// field would cost more than the rest of making it.
+bool withinDigitLimits(const QString &text, int integerDigits, int decimals, bool minusAllowed)
+{
+    qsizetype at = 0;
+    const qsizetype size = text.size();
+    if (minusAllowed && at < size && text[at] == QLatin1Char('-'))
+        ++at;
+    int digits = 0;
+    while (at < size && text[at].isDigit() && text[at].unicode() < 128) {
+        ++at;
+        ++digits;
+    }
+    if (digits > integerDigits)
+        return false;
+    if (at == size)
+        return true;
+    if (decimals <= 0 || text[at] != QLatin1Char('.'))
+        return false;
+    ++at;
+    int decimalDigits = 0;
+    while (at < size && text[at].isDigit() && text[at].unicode() < 128) {
+        ++at;
+        ++decimalDigits;
+    }
+    return at == size && decimalDigits <= decimals;
+}
+
 // Refuses any text that is not a number within the digit limits, or whose
 // number lies outside the range. Partial entries ("", "-", "12.") pass as
 // intermediate so the user can keep typing.
@@ -43,34 +73,31 @@ class NumberValidator : public QValidator
 public:
     NumberValidator(int integerDigits, int decimals, double minimum, double maximum, QObject *parent)
         : QValidator(parent)
+        , m_integerDigits(integerDigits)
+        , m_decimals(decimals)
         , m_minimum(minimum)
         , m_maximum(maximum)
-    {
-        QString pattern
-            = QStringLiteral("^%1\\d{0,%2}").arg(minimum < 0 ? QStringLiteral("-?") : QString()).arg(integerDigits);
-        if (decimals > 0)
-            pattern += QStringLiteral("(\\.\\d{0,%1})?").arg(decimals);
-        pattern += '$';
-        m_pattern.setPattern(pattern);
-    }
+    { }
 
     State validate(QString &input, int &position) const override
     {
         // A digit typed after a lone 0 replaces it, so "0" then "5" reads 5
         // and the 0 never uses up one of the field's digits.
-        static const QRegularExpression leadingZeros(QStringLiteral("^(-?)0+(?=\\d)"));
-        const QRegularExpressionMatch zeros = leadingZeros.match(input);
-        if (zeros.hasMatch()) {
-            const int removed = zeros.capturedLength() - zeros.capturedLength(1);
-            input.remove(zeros.capturedLength(1), removed);
-            position = qMax(0, position - removed);
+        const qsizetype sign = input.startsWith(QLatin1Char('-')) ? 1 : 0;
+        qsizetype zeros = 0;
+        while (sign + zeros + 1 < input.size() && input[sign + zeros] == QLatin1Char('0')
+            && input[sign + zeros + 1].isDigit() && input[sign + zeros + 1].unicode() < 128)
+            ++zeros;
+        if (zeros > 0) {
+            input.remove(sign, zeros);
+            position = qMax(0, position - static_cast<int>(zeros));
         }
         // Blanks grouping the thousands ("1 500") are the user's to type;
         // the limits judge the digits.
         const QString plain = withoutGrouping(input);
         if (plain.size() != input.size() && !validGrouping(input))
             return Invalid;
-        if (!m_pattern.match(plain).hasMatch())
+        if (!withinDigitLimits(plain, m_integerDigits, m_decimals, m_minimum < 0))
             return Invalid;
         if (plain.isEmpty() || plain == QLatin1String("-") || plain == QLatin1String("."))
             return Intermediate;
@@ -81,7 +108,8 @@ public:
     }
 
 private:
-    QRegularExpression m_pattern;
+    int m_integerDigits;
+    int m_decimals;
     double m_minimum;
     double m_maximum;
 };

@@ -1,6 +1,5 @@
 #include "RangeCheckedEdit.h"
 
-#include <QRegularExpression>
 #include <QValidator>
 
 #include <functional>
@@ -15,21 +14,33 @@ public:
     RangeReportingValidator(const QValidator *inner, int digits, std::function<void()> onRefusal, QObject *parent)
         : QValidator(parent)
         , m_inner(inner)
-        , m_digitsOnly(QStringLiteral("^\\d{1,%1}$").arg(digits))
+        , m_digits(digits)
         , m_onRefusal(std::move(onRefusal))
     { }
 
     State validate(QString &input, int &position) const override
     {
         const State state = m_inner->validate(input, position);
-        if (state == Invalid && m_digitsOnly.match(input).hasMatch())
+        if (state == Invalid && onlyDigits(input))
             m_onRefusal();
         return state;
     }
 
 private:
+    // One to m_digits digits and nothing else.
+    bool onlyDigits(const QString &input) const
+    {
+        if (input.isEmpty() || input.size() > m_digits)
+            return false;
+        for (const QChar c : input) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+        }
+        return true;
+    }
+
     const QValidator *m_inner;
-    QRegularExpression m_digitsOnly;
+    int m_digits;
     std::function<void()> m_onRefusal;
 };
 

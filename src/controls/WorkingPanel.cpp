@@ -14,6 +14,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -30,22 +33,24 @@ WorkingPanel::WorkingPanel(TextSource source, QWidget *calculator)
     , m_calculator(calculator)
 {
     setObjectName(QStringLiteral("WorkingPanel"));
-    setWindowTitle(QStringLiteral("Working - %1").arg(calculator->windowTitle()));
 
     m_text = named(new QPlainTextEdit, QStringLiteral("txtWorking"));
     m_text->setReadOnly(true);
+    // Each refresh edits the text in place; there is nothing to undo.
+    m_text->setUndoRedoEnabled(false);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
-    // The figures stand in columns only in a fixed-width font.
-    m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // The figures stand in columns only in a fixed-width font; its letters
+    // need no shaping, which is most of what laying out a line costs.
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setStyleStrategy(QFont::PreferNoShaping);
+    m_text->setFont(fixed);
     m_text->installEventFilter(this);
 
-    m_showAll = named(new QCheckBox(QStringLiteral("Show all steps")), QStringLiteral("chkShowAllSteps"));
-    m_showAll->setToolTip(
-        QStringLiteral("Also show the steps that add nothing: a zero amount, a limit that did not apply"));
-    m_copy = namedButton(QStringLiteral("&Copy"), QStringLiteral("cmdCopyWorking"));
-    m_copy->setToolTip(QStringLiteral("Copy the whole working to the clipboard"));
-    m_close = namedButton(QStringLiteral("C&lose"), QStringLiteral("cmdCloseWorking"));
+    m_showAll = named(new QCheckBox, QStringLiteral("chkShowAllSteps"));
+    m_copy = namedButton(QString(), QStringLiteral("cmdCopyWorking"));
+    m_close = namedButton(QString(), QStringLiteral("cmdCloseWorking"));
+    setLanguage(working::Language::English);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_showAll);
@@ -55,7 +60,6 @@ WorkingPanel::WorkingPanel(TextSource source, QWidget *calculator)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_text);
     layout->addLayout(buttons);
-    m_text->setAccessibleName(QStringLiteral("Working of %1").arg(calculator->windowTitle()));
     accessibility::completeAccessibleNames(this);
 
     connect(m_showAll, &QCheckBox::toggled, this, &WorkingPanel::refresh);
@@ -64,13 +68,125 @@ WorkingPanel::WorkingPanel(TextSource source, QWidget *calculator)
     followCalculator();
 }
 
+void WorkingPanel::setLanguage(working::Language language)
+{
+    if (language == m_language && !m_showAll->text().isEmpty())
+        return;
+    m_language = language;
+    const bool afrikaans = language == working::Language::Afrikaans;
+    const QString calculator = m_calculator->windowTitle();
+    setWindowTitle((afrikaans ? QStringLiteral("Berekening - %1") : QStringLiteral("Working - %1")).arg(calculator));
+    m_text->setAccessibleName(
+        (afrikaans ? QStringLiteral("Berekening van %1") : QStringLiteral("Working of %1")).arg(calculator));
+    m_showAll->setText(afrikaans ? QStringLiteral("Wys alle stappe") : QStringLiteral("Show all steps"));
+    m_showAll->setToolTip(afrikaans
+            ? QStringLiteral("Wys ook die stappe wat niks byvoeg nie: 'n bedrag van nul, 'n grens wat nie gegeld het nie")
+            : QStringLiteral("Also show the steps that add nothing: a zero amount, a limit that did not apply"));
+    m_copy->setText(afrikaans ? QStringLiteral("&Kopieer") : QStringLiteral("&Copy"));
+    m_copy->setToolTip(afrikaans ? QStringLiteral("Kopieer die hele berekening na die knipbord")
+                                 : QStringLiteral("Copy the whole working to the clipboard"));
+    m_close->setText(afrikaans ? QStringLiteral("&Sluit") : QStringLiteral("C&lose"));
+    // The buttons' spoken names follow their captions.
+    for (QWidget *control : std::initializer_list<QWidget *> {m_showAll, m_copy, m_close})
+        control->setAccessibleName(QString());
+    accessibility::completeAccessibleNames(this);
+}
+
 void WorkingPanel::refresh()
 {
-    m_text->setPlainText(m_source(m_showAll->isChecked()));
+    m_refreshPending = false;
+    showText(m_source(m_showAll->isChecked()));
+}
+
+void WorkingPanel::refreshSoon()
+{
+    if (m_refreshPending)
+        return;
+    m_refreshPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_refreshPending)
+                refresh();
+        },
+        Qt::QueuedConnection);
+}
+
+void WorkingPanel::showText(const QString &text)
+{
+    // Only the lines that changed are replaced: the others keep the layout
+    // the view has made of them, and laying out text is most of what
+    // showing a working costs. A change in the number of lines replaces the
+    // stretch between the lines that stayed the same at either end.
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QTextDocument *document = m_text->document();
+    if (m_lines.isEmpty() || document->blockCount() != m_lines.size()) {
+        m_text->setPlainText(text);
+        m_lines = lines;
+        return;
+    }
+    // One edit for the whole refresh: the view is told once, lays out again
+    // only the changed lines it shows, and no cursor is laid out on the way.
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    if (lines.size() == m_lines.size()) {
+        // Each run of changed lines is one change; the cursor is placed by
+        // position, as moving it by block would lay the block out.
+        QTextBlock block = document->firstBlock();
+        for (qsizetype i = 0; i < lines.size() && block.isValid();) {
+            if (lines[i] == m_lines[i]) {
+                ++i;
+                block = block.next();
+                continue;
+            }
+            const qsizetype first = i;
+            QTextBlock last = block;
+            while (i + 1 < lines.size() && lines[i + 1] != m_lines[i + 1] && last.next().isValid()) {
+                ++i;
+                last = last.next();
+            }
+            cursor.setPosition(block.position());
+            cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+            cursor.insertText(first == i ? lines[first] : lines.mid(first, i - first + 1).join(QLatin1Char('\n')));
+            ++i;
+            block = document->findBlockByNumber(static_cast<int>(i));
+        }
+    } else {
+        qsizetype top = 0;
+        const qsizetype shorter = qMin(lines.size(), m_lines.size());
+        while (top < shorter && lines[top] == m_lines[top])
+            ++top;
+        qsizetype oldEnd = m_lines.size();
+        qsizetype newEnd = lines.size();
+        while (oldEnd > top && newEnd > top && lines[newEnd - 1] == m_lines[oldEnd - 1]) {
+            --oldEnd;
+            --newEnd;
+        }
+        // Lines only added or only taken away: the stretch takes in a line
+        // that stayed, so that both sides of the swap hold a line.
+        if (top == oldEnd || top == newEnd) {
+            if (top > 0) {
+                --top;
+            } else {
+                ++oldEnd;
+                ++newEnd;
+            }
+        }
+        // The old lines top .. oldEnd - 1 become the new lines top .. newEnd - 1.
+        const QTextBlock first = document->findBlockByNumber(static_cast<int>(top));
+        const QTextBlock last = document->findBlockByNumber(static_cast<int>(oldEnd - 1));
+        cursor.setPosition(first.position());
+        cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+        cursor.insertText(lines.mid(top, newEnd - top).join(QLatin1Char('\n')));
+    }
+    cursor.endEditBlock();
+    m_lines = lines;
 }
 
 QString WorkingPanel::text() const
 {
+    if (m_refreshPending)
+        return m_source(m_showAll->isChecked());
     return m_text->toPlainText();
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QStringList>
 #include <QWidget>
+
+#include "WorkingText.h"
 
 #include <functional>
 
@@ -25,12 +28,20 @@ public:
 
     // The text again from the source, as the window's last Calculate left it.
     void refresh();
+    // The same once the event being handled is done: a Calculate that asks
+    // more than once (its working, then its rates) has the text made and
+    // set once, after its results are shown.
+    void refreshSoon();
     // Shows the panel beside the calculator's frame, on the screen, and
     // refreshes it.
     void showBeside();
     // Puts the whole working on the clipboard.
     void copyAll();
+    // The panel's own words (title, buttons) in the language its working
+    // reads in: a check's panel follows the check's print-out language.
+    void setLanguage(working::Language language);
 
+    // The working as the panel shows it, or will once a pending refresh is done.
     QString text() const;
 
 protected:
@@ -40,6 +51,7 @@ protected:
 private:
     void placeBeside();
     void followCalculator();
+    void showText(const QString &text);
 
     TextSource m_source;
     QWidget *m_calculator;
@@ -48,6 +60,9 @@ private:
     QPushButton *m_copy;
     QPushButton *m_close;
     bool m_steppedBack = false; // hidden while another calculator is active
+    bool m_refreshPending = false;
+    working::Language m_language = working::Language::English;
+    QStringList m_lines; // the text shown, line by line
 };
 
 // Where the panel goes for a calculator's frame on a screen's room: beside

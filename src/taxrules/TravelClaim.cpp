@@ -7,10 +7,9 @@
 namespace taxrules {
 namespace {
 
-// Full-year distance limits of the deemed-cost method.
-constexpr double kPrivateKm = 14000;
-constexpr double kUpperKm = 32000;
-constexpr double kBusinessCapKm = 18000;
+constexpr double kPrivateKm = DeemedPrivateKm;
+constexpr double kUpperKm = DeemedUpperKm;
+constexpr double kBusinessCapKm = DeemedBusinessCapKm;
 
 // Cut to two decimals, rounding down.
 double cutToCents(double x)
@@ -28,19 +27,23 @@ double capToAllowance(double deduction, double allowance)
 
 DistanceSplit deemedDistanceSplit(double T, double D, double K)
 {
-    double B = 0;
-    double P = 0;
+    DistanceSplit s;
+    double &B = s.business;
+    double &P = s.privateKm;
     // The order matters: a part year replaces what the full-year limits set,
     // and a log-book distance always wins.
     if (T > kUpperKm) {
         B = kBusinessCapKm * D / DaysInFullYear;
         P = cutToCents(T - B);
+        s.rule = DistanceRule::BusinessCap;
         if (K > 0) {
             B = K;
             P = T - K;
         }
     } else {
         P = cutToCents(kPrivateKm * D / DaysInFullYear);
+        s.scalePrivateKm = P;
+        s.rule = DistanceRule::ScalePrivate;
         if (P > T) {
             B = 0;
             P = T;
@@ -49,6 +52,7 @@ DistanceSplit deemedDistanceSplit(double T, double D, double K)
         }
     }
     if (T < kPrivateKm) {
+        // Within a full year this is what the scale's private distance gave.
         B = 0;
         P = T;
         if (K > 0) {
@@ -63,11 +67,16 @@ DistanceSplit deemedDistanceSplit(double T, double D, double K)
     if (D < DaysInFullYear && T < kUpperKm + 1) {
         const double F = kUpperKm * D / DaysInFullYear;
         const double G = kPrivateKm * D / DaysInFullYear;
+        s.upperKm = F;
         if (T > F) {
             B = cutToCents(F - G);
             P = T - B;
+            s.scalePrivateKm = G;
+            s.rule = DistanceRule::PartYearAboveUpper;
         } else {
             P = cutToCents(G);
+            s.scalePrivateKm = P;
+            s.rule = DistanceRule::PartYearScalePrivate;
             if (P > T) {
                 P = T;
                 B = 0;
@@ -79,8 +88,9 @@ DistanceSplit deemedDistanceSplit(double T, double D, double K)
     if (K > 0) {
         B = K;
         P = T - K;
+        s.rule = DistanceRule::LogBook;
     }
-    return {B, P};
+    return s;
 }
 
 void deemedCostClaim(const TravelRecord &w, bool includeFuel, bool includeMaintenance, TravelResults &r)
@@ -91,6 +101,7 @@ void deemedCostClaim(const TravelRecord &w, bool includeFuel, bool includeMainte
     r.TaTotalKm = T;
     r.TaBusinessKm = split.business;
     r.TaPrivateKm = split.privateKm;
+    r.Split = split;
 
     const TravelScale scale = travelScaleFor(w.VehicleValue);
     r.ScaleFixedCost = scale.FixedCost;

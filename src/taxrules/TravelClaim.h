@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <cstdint>
+
 // The business cost of a vehicle that may be set against a travel allowance,
 // by the deemed-cost scale (no log book) or by the actual costs (log book).
 // Plain functions over plain records; Module1 wraps them in its one-slot
@@ -26,6 +28,29 @@ struct TravelRecord
     double Days = 0;
 };
 
+// Which rule of the deemed-cost method decided the business and private
+// distances.
+enum class DistanceRule : std::uint8_t {
+    LogBook, // business: the log book's distance; private: the rest
+    BusinessCap, // a full year above 32 000 km: business is 18 000 km a year for the days
+    ScalePrivate, // private: 14 000 km a year for the days, cut to the cent, at most the total
+    PartYearAboveUpper, // part of a year above 32 000 km a year for the days: business is the
+                        // scale's upper less its private distance, cut to the cent
+    PartYearScalePrivate, // part of a year within that upper distance: as ScalePrivate
+};
+
+// The business and private split of the deemed-cost method (its first six
+// steps), for a total distance, a period of days and a log-book distance,
+// with the rule that decided it and the scale's distances for the days it
+// worked with on the way (for the working).
+struct DistanceSplit
+{
+    double business = 0;
+    double privateKm = 0;
+    DistanceRule rule = DistanceRule::ScalePrivate;
+    double upperKm = 0; // part of a year: 32 000 km a year for the days
+    double scalePrivateKm = 0; // 14 000 km a year for the days, cut to the cent where the rule cuts it
+};
 // What the methods leave behind. Each method writes only its own values and
 // leaves the others as the last call left them.
 struct TravelResults
@@ -44,9 +69,15 @@ struct TravelResults
     double ScaleMaintRate = 0;
     double FixedCostPerKm = 0; // cents per km
     double TotalCostPerKm = 0; // cents per km
+    DistanceSplit Split; // how the business and private distances were found
 };
 
 constexpr double DaysInFullYear = 366;
+
+// Full-year distance limits of the deemed-cost method.
+constexpr double DeemedPrivateKm = 14000; // the private distance the scale assumes
+constexpr double DeemedUpperKm = 32000; // above it, business is capped
+constexpr double DeemedBusinessCapKm = 18000; // the business distance above the upper one
 
 // A zero allowance stands for "no allowance given": nothing to cap against.
 constexpr double NoAllowanceCap = 9999999.97;
@@ -54,13 +85,6 @@ constexpr double NoAllowanceCap = 9999999.97;
 // The allowance caps the deduction; an allowance of 0 means no cap.
 double capToAllowance(double deduction, double allowance);
 
-// The business and private split of the deemed-cost method (its first six
-// steps), for a total distance, a period of days and a log-book distance.
-struct DistanceSplit
-{
-    double business = 0;
-    double privateKm = 0;
-};
 DistanceSplit deemedDistanceSplit(double totalKm, double days, double logBookKm);
 
 // The deemed-cost method on a working record. The cuts to tenths and

@@ -185,6 +185,69 @@ TEST_F(WorkingPanelTest, FollowsTheNextCalculateAndFoldsWhatAddsNothing)
     EXPECT_EQ(window.lastWorking().steps().size(), 2u);
 }
 
+// The panel writes only the lines that changed: whatever the texts before
+// and after, the view ends holding exactly the new text, after a refresh at
+// once and after one made soon, once the event loop has run.
+TEST(WorkingPanelText, AnyNewTextReplacesTheOldExactly)
+{
+    QWidget calculator;
+    calculator.setWindowTitle(QStringLiteral("Doubling"));
+    QString source;
+    WorkingPanel panel([&source](bool) { return source; }, &calculator);
+    auto *view = control<QPlainTextEdit>(&panel, QStringLiteral("txtWorking"));
+    ASSERT_TRUE(view);
+    const char *const texts[] = {
+        "1. A = 1\n   one\n   Worked: 1 = 1\n2. B = 2\n   two",
+        "1. A = 5\n   one\n   Worked: 5 = 5\n2. B = 2\n   two", // figures changed, same lines
+        "1. A = 5\n   one\n   Worked: 5 = 5\n2. B = 2\n   two\n3. C = 9\n   nine", // lines added at the end
+        "0. Z = 0\n1. A = 5\n   one\n   Worked: 5 = 5\n2. B = 2\n   two\n3. C = 9\n   nine", // at the top
+        "1. A = 5\n   Worked: 5 = 5\n2. B = 2\n   two\n3. C = 9\n   nine", // lines taken away
+        "1. A = 5\n   one\n   two\n   three\n2. B = 7", // several runs changed
+        "",
+        "Nothing has been worked out yet: press Calculate.",
+        "1. A = 1\n   one\n   Worked: 1 = 1\n2. B = 2\n   two",
+    };
+    for (const char *text : texts) {
+        source = QString::fromUtf8(text);
+        panel.refresh();
+        EXPECT_EQ(view->toPlainText(), source);
+    }
+    for (const char *text : texts) {
+        source = QString::fromUtf8(text);
+        panel.refreshSoon();
+        panel.refreshSoon();
+        EXPECT_EQ(panel.text(), source) << "the text a pending refresh will show";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view->toPlainText(), source);
+    }
+}
+
+// A check's panel reads in its print-out's language: its own words too.
+TEST(WorkingPanelText, ItsOwnWordsFollowTheLanguage)
+{
+    QWidget calculator;
+    calculator.setWindowTitle(QStringLiteral("Annual Check"));
+    WorkingPanel panel([](bool) { return QString(); }, &calculator);
+    const struct
+    {
+        working::Language language;
+        const char *title;
+        const char *showAll;
+        const char *copy;
+        const char *close;
+    } cases[] = {
+        {working::Language::Afrikaans, "Berekening - Annual Check", "Wys alle stappe", "&Kopieer", "&Sluit"},
+        {working::Language::English, "Working - Annual Check", "Show all steps", "&Copy", "C&lose"},
+    };
+    for (const auto &c : cases) {
+        panel.setLanguage(c.language);
+        EXPECT_EQ(panel.windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(control<QCheckBox>(&panel, QStringLiteral("chkShowAllSteps"))->text(), c.showAll);
+        EXPECT_EQ(control<QPushButton>(&panel, QStringLiteral("cmdCopyWorking"))->text(), c.copy);
+        EXPECT_EQ(control<QPushButton>(&panel, QStringLiteral("cmdCloseWorking"))->text(), c.close);
+    }
+}
+
 } // namespace
 
 namespace {

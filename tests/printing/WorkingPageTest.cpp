@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,44 @@ TEST_F(AddedPageTest, ComesAfterTheReportOnASheetOfItsOwnAndOnlyOnce)
     pages = printedPages();
     EXPECT_EQ(pages.size(), 1);
     EXPECT_TRUE(messages.messages.empty());
+}
+
+// A working long enough to run over several sheets: every step printed once,
+// in order, none repeated where a sheet ends and the next begins, none lost.
+TEST_F(AddedPageTest, ALongWorkingRunsOnOverSheetsWithNoStepRepeatedOrLost)
+{
+    constexpr int kSteps = 90;
+    working::Working steps;
+    for (int i = 0; i < kSteps; ++i) {
+        working::Step step;
+        step.valueName = i % 2 == 0 ? "AnnualTaxableIncome" : "AnnualTax";
+        step.amount = 1000 + i;
+        step.sentence = "A sentence long enough to wrap under its own indent on the printed page, so that a step takes "
+                        "more than one line of the sheet and a sheet may end inside it.";
+        step.operation = working::Operation::Sum;
+        step.uses.push_back(working::input("Salary", 1000 + i));
+        steps.add(step);
+    }
+    report->setAddedPage(workingPageHtml(steps, 0));
+    ASSERT_TRUE(report->PrintReport());
+    const QStringList pages = printedPages();
+    ASSERT_GE(pages.size(), 3) << "the working should run over more than one sheet";
+    const QRegularExpression heading(QStringLiteral("(?m)^(\\d+)\\. (?:Taxable income for the year|Tax for the year) = "));
+    QList<int> printed;
+    for (qsizetype page = 1; page < pages.size(); ++page) {
+        QRegularExpressionMatchIterator it = heading.globalMatch(pages[page]);
+        while (it.hasNext())
+            printed << it.next().captured(1).toInt();
+    }
+    ASSERT_EQ(printed.size(), kSteps) << pages.join(QStringLiteral("\n----\n")).toStdString();
+    for (int i = 0; i < kSteps; ++i)
+        EXPECT_EQ(printed[i], i + 1);
+    // Each step's worked line once: "Worked: 1 0NN.00 = 1 0NN.00".
+    const QString all = pages.mid(1).join(QLatin1Char('\n'));
+    for (int i = 0; i < kSteps; ++i) {
+        const QString worked = QStringLiteral("Worked: 1 %1.00 = 1 %1.00").arg(i, 3, 10, QLatin1Char('0'));
+        EXPECT_EQ(all.count(worked), 1) << worked.toStdString();
+    }
 }
 
 TEST(PrintPanelWorking, OffersTheWorkingOnlyWhenTheWindowKeepsOne)

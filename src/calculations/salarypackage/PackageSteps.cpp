@@ -3,6 +3,7 @@
 #include "IncomeTaxScale.h"
 #include "PackageCalculation.h"
 #include "PackageRules.h"
+#include "ShownFigure.h"
 #include "TaxSteps.h"
 #include "WorkingSteps.h"
 
@@ -165,18 +166,25 @@ void recordPackageStart(Working &w, const PackageValues &v, double medicalDeduct
     car.into(w);
     const bool below65 = v.EmployeeAge < taxrules::SecondaryRebateAge;
     StepBuilder("MedDeduct", v.MedicalDeduction)
-        .says(below65 ? ("Medical deductions count only from age 65, so they are taken as 0.")
+        .op(Operation::Product)
+        .says(below65 ? ("Medical deductions count only from age 65, so they are taken as 0 and the field is set "
+                         "to 0.")
                       : ("From age 65 the medical deductions count as entered."))
-        .uses(input(("EmployeeAge"), v.EmployeeAge, 0))
+        .because(input(("EmployeeAge"), v.EmployeeAge, 0))
         .uses(input(("MedicalDeduction"), medicalDeductionEntered))
+        .uses(below65 ? rule("share counted", 0, "medical deductions count only from age 65", 0)
+                      : rule("share counted", 1, "from age 65 medical deductions count in full", 0))
         .foldedIf(medicalDeductionEntered == v.MedicalDeduction)
         .into(w);
     recordRebate(w, v.EmployeeAge, v.Rebate);
     const bool noEmployerAid = v.EmployerMedicalAid == 0;
     StepBuilder("MedicalAidTwoThirds", medicalTwoThirds)
+        .op(Operation::SumProductQuotient)
         .says(("Two thirds of both medical aid contributions together."))
         .uses(input(("MedicalAidContribution"), v.MedicalAidContribution))
         .uses(input(("EmployerMedicalAid"), v.EmployerMedicalAid))
+        .uses(constant("thirds counted", 2))
+        .uses(constant("thirds", 3))
         .foldedIf(noEmployerAid)
         .into(w);
     StepBuilder("MedicalBenefit", v.MedicalBenefit)
@@ -311,9 +319,25 @@ void recordGrossToNet(Working &w, const PackageValues &v, const GrossToNetParts 
         .into(w);
 }
 
+void recordOtherExpenses(Working &w, const PackageValues &v)
+{
+    static constexpr const char *lines[OtherExpenseLines]
+        = {"OtherExpenseAmount(0)", "OtherExpenseAmount(1)", "OtherExpenseAmount(2)", "OtherExpenseAmount(3)"};
+    StepBuilder step("OtherExpensesTotal", v.OtherExpensesTotal);
+    if (v.OtherExpensesTotal == 0) {
+        step.says("No line of Other Expenses holds an amount.");
+    } else {
+        step.op(Operation::Sum).says("The lines of Other Expenses added.");
+        for (std::size_t i = 0; i < OtherExpenseLines; ++i)
+            step.uses(input(lines[i], v.OtherExpenseAmount[i]));
+    }
+    step.foldedIf(v.OtherExpensesTotal == 0).into(w);
+}
+
 void recordNetToGrossPass(Working &w, const PackageValues &v, const NetToGrossTerms &t, const NetToGrossPassResult &p)
 {
     const double basic = p.BasicSalary;
+    recordOtherExpenses(w, v);
     StepBuilder("BasicSalary", basic)
         .says(("The salary found: the first whole rand, counting up from R 1, whose net pay is above the "
                "net salary required (the proof is at the end)."))
@@ -356,7 +380,7 @@ void recordNetToGrossPass(Working &w, const PackageValues &v, const NetToGrossTe
         .uses(input(("TravelAllowance"), t.TravelAllowance))
         .uses(input(("OtherTaxableBenefits"), t.OtherTaxableBenefits))
         .uses(earlier("MedicalBenefit", t.MedicalBenefit))
-        .uses(input(("OtherExpensesTotal"), t.OtherExpensesTotal));
+        .uses(earlier("OtherExpensesTotal", t.OtherExpensesTotal));
     if (t.BelongsToFund) {
         nri.says(("A member of a fund: the car benefit, the travel allowance, the other taxable "
                   "benefits, the medical aid benefit and the other expenses."));
@@ -377,7 +401,7 @@ void recordNetToGrossPass(Working &w, const PackageValues &v, const NetToGrossTe
         .uses(earlier("BasicSalary", basic))
         .uses(halfTravel)
         .uses(input(("OtherTaxableBenefits"), t.OtherTaxableBenefits))
-        .uses(input(("OtherExpensesTotal"), t.OtherExpensesTotal))
+        .uses(earlier("OtherExpensesTotal", t.OtherExpensesTotal))
         .uses(less(earlier("PensionDeduction", p.PensionDeduction)))
         .uses(less(earlier("RADeduct", p.RADeduction)))
         .uses(less(earlier("MedDeduct", t.MedicalDeduction)))
@@ -405,17 +429,19 @@ void recordNetToGrossPass(Working &w, const PackageValues &v, const NetToGrossTe
         .uses(earlier("BasicSalary", basic))
         .uses(halfTravel)
         .uses(input(("OtherTaxableBenefits"), t.OtherTaxableBenefits))
-        .uses(input(("OtherExpensesTotal"), t.OtherExpensesTotal))
+        .uses(earlier("OtherExpensesTotal", t.OtherExpensesTotal))
         .uses(earlier("MedicalBenefit", t.MedicalBenefit))
         .into(w);
     const double ceiling = isMonthly(v) ? t.UIFMonthlyLimit : t.UIFMonthlyLimit * 12;
     recordUif(w, v, p.UIFRemuneration, ceiling, p.UIFBase, p.UIFContribution, p.EmployerUIFContribution);
     StepBuilder("SkillsLevy", p.SkillsLevy)
+        .op(Operation::SumProductQuotient)
         .says(("The skills levy: its rate of the UIF remuneration less pension and RA, with no limit."))
         .uses(earlier("UIFRemuneration", p.UIFRemuneration))
-        .uses(earlier("PensionDeduction", p.PensionDeduction))
-        .uses(earlier("RADeduct", p.RADeduction))
+        .uses(less(earlier("PensionDeduction", p.PensionDeduction)))
+        .uses(less(earlier("RADeduct", p.RADeduction)))
         .uses(setting(SettingId::SkillsLevyPercent, t.SkillsLevyPercent))
+        .uses(perCent())
         .into(w);
     StepBuilder("ComputedNet", p.ComputedNet)
         .op(Operation::Sum)
@@ -448,16 +474,25 @@ void recordOnceOff(Working &w, const PackageValues &v, const PackageResultFields
 
 void recordNetToGrossResults(Working &w, const PackageValues &v, const PackageResultFields &f)
 {
+    // The gross salary is worked back from the net required, the funds on
+    // the basic salary found: the two differ, and the reader is told why.
+    const bool grossIsNotBasic = figures::shownValue(f.numGrossSal, {2}) != figures::shownValue(v.BasicSalary, {2});
     StepBuilder("GrossSalary", f.numGrossSal)
         .op(Operation::SumOfShown)
-        .says(("The gross salary: the net required plus the employee's deductions and the other "
-               "expenses, each as its field shows it."))
+        .says(grossIsNotBasic
+                ? "The gross salary: the net required plus the employee's deductions and the other expenses, each "
+                  "as its field shows it. It is not the basic salary the funds are worked on: the gross holds "
+                  "the travel allowance and the other expenses as well, less the part of a rand by which the net pay "
+                  "at the basic salary passes the net required."
+                : "The gross salary: the net required plus the employee's deductions and the other expenses, each "
+                  "as its field shows it.")
+        .because(earlier("BasicSalary", v.BasicSalary))
         .uses(input(("NetSalaryRequired"), v.NetSalaryRequired))
         .uses(earlier("PensionDeduction", f.numPenDeduct))
         .uses(earlier("MedDeduct", v.MedicalDeduction))
         .uses(earlier("UIFContribution", f.numUIFCont))
         .uses(earlier("TaxDeduction", f.numTaxDeduct))
-        .uses(input(("OtherExpensesTotal"), v.OtherExpensesTotal))
+        .uses(earlier("OtherExpensesTotal", v.OtherExpensesTotal))
         .uses(earlier("ProvidentDeduction", f.numProvFund))
         .into(w);
     StepBuilder("TotalCostToCompany", f.numTotCostComp)

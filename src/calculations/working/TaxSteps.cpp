@@ -26,6 +26,35 @@ void recordRebate(Working &working, qint16 age, double rebate)
     step.into(working);
 }
 
+Figure medicalShareCounted(bool below65)
+{
+    return below65 ? rule("share counted", 0, "medical aid counts only from age 65", 0,
+                         "mediese fonds tel eers vanaf ouderdom 65")
+                   : rule("share counted", 1, "from age 65 medical aid counts in full", 0,
+                         "vanaf ouderdom 65 tel mediese fonds ten volle");
+}
+
+void recordMedicalAidCounted(Working &working, qint16 age, double entered, double counted)
+{
+    // Below 65 the check holds 0 in place of the amount, and keeps holding
+    // it until the field is changed, though the field may still show the
+    // amount: the one line says so, as the figures alone look odd.
+    const bool below65 = age < taxrules::SecondaryRebateAge;
+    StepBuilder("MedicalAidCounted", counted)
+        .op(Operation::Product)
+        .says(below65 ? "Medical aid counts only from age 65, so 0 is taken; 0 stays held, even where the field "
+                        "still shows the amount, until the field is changed again."
+                      : "From age 65 the medical aid counts as entered.",
+            below65 ? "Mediese fonds tel eers vanaf ouderdom 65, dus word 0 geneem; 0 bly gehou, al wys die veld nog "
+                      "die bedrag, totdat die veld weer verander word."
+                    : "Vanaf ouderdom 65 tel die mediese fonds soos ingevoer.")
+        .because(input("EmployeeAge", age, 0))
+        .uses(input("MedicalAid", entered))
+        .uses(medicalShareCounted(below65))
+        .foldedIf(entered == counted)
+        .into(working);
+}
+
 void recordScaleTax(Working &working, const char *valueName, const char *incomeName, double income, double tax,
     const char *english, const char *afrikaans)
 {

@@ -70,6 +70,7 @@ enum class Operation : std::uint8_t {
     DaysInclusive, // days from date uses[0] to date uses[1], both counted: uses[1] - uses[0] + 1
     DifferenceQuotient, // (uses[0] - uses[1]) / uses[2]
     MonthShareOfYearLess, // (a year's uses[0] - uses[1] * uses[2] months) / uses[2] months
+    SumProductQuotient, // (uses[0] + ... + uses[n-3]) * uses[n-2] / uses[n-1], a figure marked subtracted taken off
 };
 
 struct Figure
@@ -135,10 +136,14 @@ struct Step
     FigureList uses;
     bool addsNothing = false; // a zero deduction, a cap that did not bite: folded away unless asked for
     Operation operation = Operation::None;
-    // Applied after the operation, in this order: cut down to whole rand,
-    // then nothing below zero.
+    // Applied after the operation, in this order: cut down to two decimals
+    // (the cent, a hundredth of a km), cut down to whole rand, then nothing
+    // below zero.
+    bool cutDownToCents = false;
     bool wholeRandDown = false;
     bool notBelowZero = false;
+    // A count (km, days) rather than rand: rounding says "a whole number".
+    bool isCount = false;
     int decimals = 2; // as the window shows the amount
     // The window shows the amount cut down to its decimals rather than
     // rounded (the car comparison's whole rand); the next steps still work

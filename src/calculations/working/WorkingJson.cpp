@@ -43,6 +43,8 @@ const char *operationName(Operation operation)
         return "differenceQuotient";
     case Operation::MonthShareOfYearLess:
         return "monthShareOfYearLess";
+    case Operation::SumProductQuotient:
+        return "sumProductQuotient";
     }
     return "";
 }
@@ -435,6 +437,8 @@ void appendWorkingJson(std::string &out, const Working &working, const SettingOr
             json.put(",\"operation\":");
             json.put(plain(operationName(step.operation)));
         }
+        if (step.cutDownToCents)
+            out.append(",\"cutDownToCents\":true");
         if (step.wholeRandDown)
             json.put(",\"wholeRandDown\":true");
         if (step.notBelowZero)

@@ -22,8 +22,8 @@ std::size_t writeJsonNumber(double value, char *out);
 
 // Every step as a JSON array, folded ones included: name (the value name),
 // line (its number in the text, null when the text leaves it out), amount
-// (in full), shown (as the window shows it), operation, wholeRandDown,
-// notBelowZero, addsNothing (when true) and the figures it uses, each with
+// (in full), shown (as the window shows it), operation, cutDownToCents,
+// wholeRandDown, notBelowZero, addsNothing (when true) and the figures it uses, each with
 // name, amount, source and where it came from (from and column for a
 // setting, line for an earlier step), subtracted and reason when true. With
 // words, also each step's caption and sentence and each rule's wording: the

@@ -161,6 +161,16 @@ public:
         m_step.addsNothing = addsNothing;
         return *this;
     }
+    StepBuilder &cutDownToCents()
+    {
+        m_step.cutDownToCents = true;
+        return *this;
+    }
+    StepBuilder &isCount()
+    {
+        m_step.isCount = true;
+        return *this;
+    }
     StepBuilder &wholeRandDown()
     {
         m_step.wholeRandDown = true;

@@ -65,6 +65,9 @@ struct Words
     const char *roundedCent;
     const char *roundedRand;
     const char *roundedDecimals;
+    const char *cutCents;
+    const char *roundedWhole;
+    const char *roundedOneDecimal;
     const char *sameBracket;
     const char *bracketUpTo;
     const char *bracketFrom;
@@ -84,7 +87,8 @@ constexpr Words kEnglish {"field", "setting, from the Setup panel's store", "set
     "rule: ", "line ", "worked out earlier", "Worked: ", "given ", "the smaller of ", "the larger of ",
     "the smallest of ", "the largest of ", " and ",
     ", cut down to whole rand: ", ", not below 0: ", " (rounded to the cent)", " (rounded to whole rand)",
-    " (rounded to %d decimals)", "rule: the same bracket", "income tax bracket up to ", "income tax bracket ",
+    " (rounded to %d decimals)", ", cut down to 2 decimals: ", " (rounded to a whole number)",
+    " (rounded to 1 decimal)", "rule: the same bracket", "income tax bracket up to ", "income tax bracket ",
     "income tax bracket above ", ": R ", "% of the income", " % of the income above ",
     "The income is below 0, so the scale gives a tax below 0; the steps that follow keep the tax at 0 or more.",
     " (cut down as the window shows it; the next lines work on the figure in full)",
@@ -94,7 +98,8 @@ constexpr Words kAfrikaans {"veld", "instelling, uit die Opstel-paneel se stoor"
     "instelling, uit hierdie ry se kolom ", "reël: ", "lyn ", "vroeër bereken", "Bereken: ", "gegee ",
     "die kleinste van ", "die grootste van ", "die kleinste van ", "die grootste van ", " en ",
     ", afgekap tot hele rand: ", ", nie onder 0 nie: ", " (afgerond tot die sent)", " (afgerond tot hele rand)",
-    " (afgerond tot %d desimale)", "reël: dieselfde skaal", "inkomstebelastingskaal tot ", "inkomstebelastingskaal ",
+    " (afgerond tot %d desimale)", ", afgekap tot 2 desimale: ", " (afgerond tot 'n heelgetal)",
+    " (afgerond tot 1 desimaal)", "reël: dieselfde skaal", "inkomstebelastingskaal tot ", "inkomstebelastingskaal ",
     "inkomstebelastingskaal bo ", ": R ", "% van die inkomste", " % van die inkomste bo ",
     "Die inkomste is onder 0, dus gee die skaal 'n belasting onder 0; die stappe wat volg hou die belasting op 0 of "
     "meer.",
@@ -401,6 +406,12 @@ double workedAgain(const Step &step, const Operands &o, bool *known)
         if (o.size == 3)
             return (at(0) - at(1) * at(2)) / at(2);
         break;
+    case Operation::SumProductQuotient:
+        if (o.size < 3)
+            break;
+        for (std::size_t i = 0; i + 2 < o.size; ++i)
+            r = o.figure[i]->subtracted ? r - at(i) : r + at(i);
+        return r * at(o.size - 2) / at(o.size - 1);
     }
     *known = false;
     return step.amount;
@@ -540,6 +551,29 @@ bool appendArithmetic(std::string &out, const Step &step, const Operands &o, con
         out.append(over);
         appendOperand(out, *o.figure[2], false, false, false);
         return true;
+    case Operation::SumProductQuotient: {
+        if (o.size < 3)
+            return false;
+        out.append("(");
+        for (std::size_t i = 0; i + 2 < o.size; ++i) {
+            const Figure &f = *o.figure[i];
+            if (i == 0)
+                out.append(f.subtracted ? "−" : "");
+            else
+                out.append(f.subtracted ? " − " : " + ");
+            appendOperand(out, f, i == 0 && !f.subtracted, false, false, o.exactly[i]);
+        }
+        out.append(")");
+        out.append(times);
+        const Figure &rate = *o.figure[o.size - 2];
+        const bool percentSign = rate.shape == Shape::Percent && isPerCent(*o.figure[o.size - 1]);
+        appendOperand(out, rate, false, percentSign, false, o.exactly[o.size - 2]);
+        if (!percentSign) {
+            out.append(over);
+            appendOperand(out, *o.figure[o.size - 1], false, false, false);
+        }
+        return true;
+    }
     }
     return false;
 }
@@ -556,6 +590,11 @@ void appendResult(std::string &out, const Step &step, double worked, bool known,
     if (known && !close(worked, step.amount)) {
         double value = worked;
         appendHeld(out, value, step.decimals);
+        if (step.cutDownToCents) {
+            value = std::floor(value * 100) / 100;
+            out.append(w.cutCents);
+            appendFigure(out, value, 2);
+        }
         if (step.wholeRandDown) {
             value = std::floor(value);
             out.append(w.cutWholeRand);
@@ -574,10 +613,12 @@ void appendResult(std::string &out, const Step &step, double worked, bool known,
         appendShownAmount(out, step);
         if (step.shownCutDown) {
             out.append(w.cutAsShown);
-        } else if (step.decimals == 2) {
+        } else if (step.decimals == 2 && !step.isCount) {
             out.append(w.roundedCent);
         } else if (step.decimals == 0) {
-            out.append(w.roundedRand);
+            out.append(step.isCount ? w.roundedWhole : w.roundedRand);
+        } else if (step.decimals == 1) {
+            out.append(w.roundedOneDecimal);
         } else {
             char text[64];
             const int length = std::snprintf(text, sizeof text, w.roundedDecimals, step.decimals);
@@ -594,6 +635,14 @@ int citedStep(const std::vector<Step> &steps, std::size_t i, const char *name)
             return static_cast<int>(j);
     }
     return -1;
+}
+
+std::size_t operandCount(const Step &step)
+{
+    std::size_t count = 0;
+    for (const Figure &figure : step.uses)
+        count += figure.reason ? 0 : 1;
+    return count;
 }
 
 bool holdsSetting(const Step &step)
@@ -675,17 +724,22 @@ void appendWorkingText(std::string &out, const Working &working, const TextOptio
         }
         const bool signed_ = step.operation == Operation::Sum || step.operation == Operation::SumOfShown
             || step.operation == Operation::Difference;
+        // In a sum times a rate, the figures summed carry their signs.
+        const std::size_t summed = step.operation == Operation::SumProductQuotient ? std::max<std::size_t>(operandCount(step), 2) - 2 : 0;
+        std::size_t operandAt = 0;
         bool firstOperand = true;
         bool bracketSaid = false;
         for (const Figure &figure : step.uses) {
             out.append("   ");
             if (figure.reason) {
                 out.append(w.given);
-            } else if (signed_) {
+            } else if (signed_ || operandAt < summed) {
                 const bool minus = figure.subtracted || (step.operation == Operation::Difference && !firstOperand);
                 out.append(minus ? "− " : "+ ");
                 firstOperand = false;
             }
+            if (!figure.reason)
+                ++operandAt;
             if (figure.shape == Shape::HalfOfField)
                 out.append("½ × ");
             out.append(figureCaption(figure, options.language));

@@ -135,6 +135,7 @@ void frmAnnual::connectFields()
     connect(cmdPrint, &QPushButton::clicked, fraPrint, &PrintPanel::showInFront);
     connect(fraPrint, &PrintPanel::employeeNameChanged, this, [this](const QString &name) { EmployeeName = name; });
     fraPrint->setPrintRoutine(m_services.module, [this] { AnnualPrint(); });
+    connect(fraPrint, &PrintPanel::languageChosen, this, [this] { refreshWorking(); });
 }
 
 void frmAnnual::showValues()
@@ -149,6 +150,11 @@ void frmAnnual::showValues()
     silgEdit7->setValue(m_values.RAContributions);
     dtStartDate->setValue(m_values.StartDate);
     dtEndDate->setValue(m_values.EndDate);
+}
+
+working::Language frmAnnual::workingLanguage() const
+{
+    return fraPrint->chosenLanguage() == 1 ? working::Language::Afrikaans : working::Language::English;
 }
 
 void frmAnnual::Calculate()

@@ -31,6 +31,9 @@ public:
     // The name typed in the print panel; empty when the window opens.
     QString EmployeeName;
 
+    // The working reads in the print-out's language, as it is printed.
+    working::Language workingLanguage() const override;
+
 private:
     void buildFields();
     void connectFields();

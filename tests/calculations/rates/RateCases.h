@@ -8,6 +8,7 @@
 #include "PayModel.h"
 #include "WeeklyCheckCalculation.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,18 @@ template <typename Values, typename Calculate> Figures periodFigures(Values v, d
     const double pay = v.Salary + v.FeesCommission + v.BonusAmount + v.TravelAllowance;
     return {true, v.TaxDeduction, v.UifLevy.EmployeeUIF, v.UifLevy.SkillsLevy,
         pay - v.TaxDeduction - v.UifLevy.EmployeeUIF, pay + v.UifLevy.EmployerUIF + v.UifLevy.SkillsLevy};
+}
+
+// A periodic check's case: its pay model, and its calculation straight
+// through calculate(values, settings, module) at any salary.
+template <typename Values, typename Calculate>
+void addPeriodCase(
+    std::vector<RateCase> &cases, std::string name, const Values &v, const SettingsValues &s, Calculate calculate)
+{
+    cases.push_back({std::move(name), rates::payModelOf(v, s), [v, s, calculate](double amount) {
+                         return periodFigures(
+                             v, amount, [&](Values &values, Module1 &module) { calculate(values, s, module); });
+                     }});
 }
 
 inline salarypackage::PackageValues usualPackage(salarypackage::PackagePeriod period, double amount)
@@ -106,32 +119,27 @@ inline std::vector<RateCase> rateCases()
     MonthlyCheckValues m;
     m.EmployeeAge = 35;
     m.Salary = 15000;
-    cases.push_back({"monthly 15 000", rates::payModelOf(m, s), [m, s](double amount) {
-                         return periodFigures(m, amount,
-                             [&](MonthlyCheckValues &v, Module1 &module) { calculateMonthlyCheck(v, s, module); });
-                     }});
+    const auto monthly = [](MonthlyCheckValues &v, const SettingsValues &settings, Module1 &module) {
+        calculateMonthlyCheck(v, settings, module);
+    };
+    addPeriodCase(cases, "monthly 15 000", m, s, monthly);
     m.Salary = 6000;
     m.FeesCommission = 1500;
     m.PensionContributions = 450;
     m.BonusAmount = 5000;
-    cases.push_back({"monthly 6 000 with fees and a bonus", rates::payModelOf(m, s), [m, s](double amount) {
-                         return periodFigures(m, amount,
-                             [&](MonthlyCheckValues &v, Module1 &module) { calculateMonthlyCheck(v, s, module); });
-                     }});
+    addPeriodCase(cases, "monthly 6 000 with fees and a bonus", m, s, monthly);
     WeeklyCheckValues w;
     w.EmployeeAge = 50;
     w.Salary = 4000;
-    cases.push_back({"weekly 4 000", rates::payModelOf(w, s), [w, s](double amount) {
-                         return periodFigures(w, amount,
-                             [&](WeeklyCheckValues &v, Module1 &module) { calculateWeeklyCheck(v, s, module); });
-                     }});
+    addPeriodCase(cases, "weekly 4 000", w, s, [](WeeklyCheckValues &v, const SettingsValues &settings, Module1 &module) {
+        calculateWeeklyCheck(v, settings, module);
+    });
     DailyCheckValues d;
     d.EmployeeAge = 28;
     d.Salary = 900;
-    cases.push_back({"daily 900", rates::payModelOf(d, s), [d, s](double amount) {
-                         return periodFigures(d, amount,
-                             [&](DailyCheckValues &v, Module1 &module) { calculateDailyCheck(v, s, module); });
-                     }});
+    addPeriodCase(cases, "daily 900", d, s, [](DailyCheckValues &v, const SettingsValues &settings, Module1 &module) {
+        calculateDailyCheck(v, settings, module);
+    });
 
     auto package = [&](const std::string &name, PackageValues v, bool netToGross) {
         cases.push_back({name, rates::payModelOf(v, netToGross),

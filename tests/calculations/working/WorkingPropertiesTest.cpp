@@ -96,7 +96,15 @@ double rework(const Step &step)
     case Operation::MonthShareOfYearLess:
         r = (u.at(0).amount - u.at(1).amount * u.at(2).amount) / u.at(2).amount;
         break;
+    case Operation::SumProductQuotient:
+        EXPECT_GE(u.size(), 3u) << step.valueName;
+        for (std::size_t i = 0; i + 2 < u.size(); ++i)
+            r = u[i].subtracted ? r - u[i].amount : r + u[i].amount;
+        r = r * u.at(u.size() - 2).amount / u.at(u.size() - 1).amount;
+        break;
     }
+    if (step.cutDownToCents)
+        r = std::floor(r * 100) / 100;
     if (step.wholeRandDown)
         r = std::floor(r);
     if (step.notBelowZero && r < 0)

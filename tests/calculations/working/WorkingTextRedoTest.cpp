@@ -223,6 +223,7 @@ struct Words
     const char *line;
     const char *store;
     const char *cut;
+    const char *cutCents;
     const char *notBelow;
     const char *inFull;
 };
@@ -230,9 +231,9 @@ struct Words
 const Words &wordsOf(Language language)
 {
     static const Words english {"   Worked: ", "(line ", "(setting, from the Setup panel's store)",
-        ", cut down to whole rand: ", ", not below 0: ", "   In full: "};
+        ", cut down to whole rand: ", ", cut down to 2 decimals: ", ", not below 0: ", "   In full: "};
     static const Words afrikaans {"   Bereken: ", "(lyn ", "(instelling, uit die Opstel-paneel se stoor)",
-        ", afgekap tot hele rand: ", ", nie onder 0 nie: ", "   Volledig: "};
+        ", afgekap tot hele rand: ", ", afgekap tot 2 desimale: ", ", nie onder 0 nie: ", "   Volledig: "};
     return language == Language::Afrikaans ? afrikaans : english;
 }
 
@@ -277,6 +278,7 @@ void redo(PrintedStep &step, const Words &w)
         const std::string arithmetic = beforeArrow.substr(0, equals);
         std::string result = beforeArrow.substr(equals + 3);
         std::optional<double> cut;
+        std::optional<double> cutCents;
         std::optional<double> floored;
         if (const std::size_t at = result.find(w.notBelow); at != std::string::npos) {
             floored = figureOf(result.substr(at + std::strlen(w.notBelow)));
@@ -284,6 +286,10 @@ void redo(PrintedStep &step, const Words &w)
         }
         if (const std::size_t at = result.find(w.cut); at != std::string::npos) {
             cut = figureOf(result.substr(at + std::strlen(w.cut)));
+            result = result.substr(0, at);
+        }
+        if (const std::size_t at = result.find(w.cutCents); at != std::string::npos) {
+            cutCents = figureOf(result.substr(at + std::strlen(w.cutCents)));
             result = result.substr(0, at);
         }
         const double worked = figureOf(result);
@@ -294,6 +300,14 @@ void redo(PrintedStep &step, const Words &w)
         const double tolerance = std::max(halfUnitOf(result), 1e-6 * std::max(1.0, std::fabs(worked))) + 1e-6;
         EXPECT_NEAR(*again, worked, tolerance) << line;
         double full = worked;
+        if (cutCents) {
+            // Cut down to the cent of the figure worked; a figure held a hair
+            // below its printed decimals (binary) may lose one cent more.
+            const double cents = std::floor(worked * 100 + 1e-6) / 100;
+            EXPECT_TRUE(*cutCents == cents || std::fabs(*cutCents - (cents - 0.01)) < 1e-9) << line;
+            EXPECT_LE(*cutCents, worked + 1e-9) << line;
+            full = *cutCents;
+        }
         if (cut) {
             EXPECT_EQ(*cut, std::floor(worked)) << line;
             full = *cut;
@@ -379,28 +393,14 @@ TEST(WorkingText, EveryPrintedStepWorksOutAgainFromWhatItPrints)
 
 double storeValue(const SettingsValues &s, working::SettingId id)
 {
-    using working::SettingId;
-    switch (id) {
-    case SettingId::EmployeePensionPercent:
-        return s.EmployeePensionPercent;
-    case SettingId::EmployerPensionPercent:
-        return s.EmployerPensionPercent;
-    case SettingId::EmployeeUIFPercent:
-        return s.EmployeeUIFPercent;
-    case SettingId::EmployerUIFPercent:
-        return s.EmployerUIFPercent;
-    case SettingId::SkillsLevyPercent:
-        return s.SkillsLevyPercent;
-    case SettingId::EmployeeProvidentPercent:
-        return s.EmployeeProvidentPercent;
-    case SettingId::EmployerProvidentPercent:
-        return s.EmployerProvidentPercent;
-    case SettingId::UIFMonthlyLimit:
-        return s.UIFMonthlyLimit;
-    case SettingId::None:
-        break;
-    }
-    return NAN;
+    // The store's value of each setting, in the order of SettingId.
+    static constexpr double SettingsValues::*kStore[working::SettingCount] = {nullptr,
+        &SettingsValues::EmployeePensionPercent, &SettingsValues::EmployerPensionPercent,
+        &SettingsValues::EmployeeUIFPercent, &SettingsValues::EmployerUIFPercent, &SettingsValues::SkillsLevyPercent,
+        &SettingsValues::EmployeeProvidentPercent, &SettingsValues::EmployerProvidentPercent,
+        &SettingsValues::UIFMonthlyLimit};
+    const auto member = kStore[static_cast<std::size_t>(id)];
+    return member ? s.*member : NAN;
 }
 
 TEST(WorkingText, EveryFigureFromTheStoreIsTheStoresValueAndIsPrinted)

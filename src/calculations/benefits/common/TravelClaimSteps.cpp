@@ -3,6 +3,8 @@
 #include "TravelScale.h"
 #include "WorkingSteps.h"
 
+#include <cmath>
+
 namespace travelsteps {
 
 using namespace working;
@@ -17,6 +19,7 @@ void recordTotalKm(Working &w, const taxrules::TravelRecord &record, const taxru
         .uses(input(("CloseKm"), record.CloseKm, 0))
         .uses(input(("OpenKm"), record.OpenKm, 0))
         .decimals(0)
+        .isCount()
         .into(w);
 }
 
@@ -34,27 +37,187 @@ void recordCap(Working &w, const taxrules::TravelRecord &record, const taxrules:
         .into(w);
 }
 
+
+// A distance a year that the scale sets, for the period's days.
+Figure kmAYear(const char *name, double km, const char *english, const char *afrikaans)
+{
+    return rule(name, km, english, 0, afrikaans);
+}
+
+void recordScaleKmForDays(Working &w, const char *name, double amount, const Figure &aYear, const Figure &days,
+    const char *sentence, bool cut, const Figure *reason = nullptr)
+{
+    StepBuilder step(name, amount);
+    step.op(Operation::ProductQuotient).says(sentence);
+    if (reason)
+        step.because(*reason);
+    step.uses(aYear).uses(days).uses(constant("days in a full year", taxrules::DaysInFullYear)).isCount();
+    if (cut)
+        step.cutDownToCents();
+    step.into(w);
+}
+
+// The business and private distances of the deemed-cost method, by the
+// rule that decided them, each worked from the figures that rule used.
+void recordDeemedDistances(
+    Working &w, const taxrules::TravelRecord &record, const taxrules::TravelResults &r, const Figure &days)
+{
+    using taxrules::DistanceRule;
+    const taxrules::DistanceSplit &split = r.Split;
+    const Figure total = earlier("TaTotalKm", r.TaTotalKm, 0);
+    const Figure business = earlier("TaBusinessKm", r.TaBusinessKm, 0);
+    const Figure privateAYear = kmAYear("private km a year", taxrules::DeemedPrivateKm,
+        "the scale's private distance: 14 000 km a year", "die skaal se privaat afstand: 14 000 km per jaar");
+    switch (split.rule) {
+    case DistanceRule::LogBook:
+        StepBuilder("TaBusinessKm", r.TaBusinessKm)
+            .op(Operation::Sum)
+            .says("The business distance from the log book.")
+            .uses(input("BusinessKm", record.BusinessKm, 0))
+            .decimals(0)
+            .isCount()
+            .into(w);
+        StepBuilder("TaPrivateKm", r.TaPrivateKm)
+            .op(Operation::Difference)
+            .says("The private distance: the total less the log book's business distance.")
+            .uses(total)
+            .uses(business)
+            .decimals(0)
+            .isCount()
+            .into(w);
+        return;
+    case DistanceRule::BusinessCap: {
+        const Figure capAYear = kmAYear("business km a year", taxrules::DeemedBusinessCapKm,
+            "above 32 000 km a year the business distance is 18 000 km a year",
+            "bo 32 000 km per jaar is die besigheidsafstand 18 000 km per jaar");
+        StepBuilder("TaBusinessKm", r.TaBusinessKm)
+            .op(Operation::ProductQuotient)
+            .says("Above 32 000 km in a full year, the business distance is the scale's 18 000 km a year for "
+                  "the period's days.")
+            .because(total)
+            .uses(capAYear)
+            .uses(days)
+            .uses(constant("days in a full year", taxrules::DaysInFullYear))
+            .decimals(0)
+            .isCount()
+            .into(w);
+        StepBuilder("TaPrivateKm", r.TaPrivateKm)
+            .op(Operation::Difference)
+            .says("The private distance: the total less the business distance, cut down to 2 decimals.")
+            .uses(total)
+            .uses(business)
+            .cutDownToCents()
+            .decimals(0)
+            .isCount()
+            .into(w);
+        return;
+    }
+    case DistanceRule::PartYearAboveUpper: {
+        const Figure upperAYear = kmAYear("upper km a year", taxrules::DeemedUpperKm,
+            "the scale's upper distance: 32 000 km a year", "die skaal se boonste afstand: 32 000 km per jaar");
+        recordScaleKmForDays(w, "ScaleUpperKm", split.upperKm, upperAYear, days,
+            "Part of a year: the scale's 32 000 km a year for the period's days; the total is above it.", false,
+            &total);
+        recordScaleKmForDays(w, "ScalePrivateKm", split.scalePrivateKm, privateAYear, days,
+            "The scale's private distance: 14 000 km a year for the period's days.", false);
+        StepBuilder("TaBusinessKm", r.TaBusinessKm)
+            .op(Operation::Difference)
+            .says("The business distance: the scale's upper distance less its private distance, cut down to 2 "
+                  "decimals.")
+            .uses(earlier("ScaleUpperKm", split.upperKm))
+            .uses(earlier("ScalePrivateKm", split.scalePrivateKm))
+            .cutDownToCents()
+            .decimals(0)
+            .isCount()
+            .into(w);
+        StepBuilder("TaPrivateKm", r.TaPrivateKm)
+            .op(Operation::Difference)
+            .says("The private distance: the total less the business distance.")
+            .uses(total)
+            .uses(business)
+            .decimals(0)
+            .isCount()
+            .into(w);
+        return;
+    }
+    case DistanceRule::PartYearScalePrivate:
+    case DistanceRule::ScalePrivate: {
+        if (split.rule == DistanceRule::PartYearScalePrivate) {
+            const Figure upperAYear = kmAYear("upper km a year", taxrules::DeemedUpperKm,
+                "the scale's upper distance: 32 000 km a year", "die skaal se boonste afstand: 32 000 km per jaar");
+            recordScaleKmForDays(w, "ScaleUpperKm", split.upperKm, upperAYear, days,
+                "Part of a year: the scale's 32 000 km a year for the period's days; the total is not above it.",
+                false, &total);
+        }
+        recordScaleKmForDays(w, "ScalePrivateKm", split.scalePrivateKm, privateAYear, days,
+            "The scale's private distance: 14 000 km a year for the period's days, cut down to 2 decimals.", true);
+        const Figure scalePrivate = earlier("ScalePrivateKm", split.scalePrivateKm);
+        StepBuilder("TaBusinessKm", r.TaBusinessKm)
+            .op(Operation::Difference)
+            .says("The business distance: the total less the scale's private distance, not below 0.")
+            .uses(total)
+            .uses(scalePrivate)
+            .notBelowZero()
+            .decimals(0)
+            .isCount()
+            .into(w);
+        StepBuilder("TaPrivateKm", r.TaPrivateKm)
+            .op(Operation::Minimum)
+            .says("The private distance: the scale's, at most the total.")
+            .uses(total)
+            .uses(scalePrivate)
+            .decimals(0)
+            .isCount()
+            .into(w);
+        return;
+    }
+    }
+}
+
+// The scale's fuel and maintenance rates for the vehicle's value, from rand
+// to cents per km; either is 0 where the deemed cost leaves it out.
+void recordScaleRates(Working &w, const taxrules::TravelRecord &record, const taxrules::TravelResults &r,
+    bool includeFuel, bool includeMaintenance)
+{
+    const taxrules::TravelScale scale = taxrules::travelScaleFor(record.VehicleValue);
+    const Figure cents = constant("cents in a rand", 100);
+    StepBuilder fuel("ScaleFuelRate", r.ScaleFuelRate);
+    if (includeFuel) {
+        fuel.op(Operation::Product)
+            .says("The scale's fuel cost, in cents per km.")
+            .uses(travelBandRule("fuel rand per km", scale.FuelRate, record.VehicleValue, 3))
+            .uses(cents);
+    } else {
+        fuel.says("Fuel is left out of the deemed cost, so its rate is 0.").foldedIf(true);
+    }
+    fuel.decimals(1).into(w);
+    StepBuilder maintenance("ScaleMaintRate", r.ScaleMaintRate);
+    if (includeMaintenance) {
+        // The rate in rand is a binary fraction a hair off its decimal figure:
+        // where it lies below, the cut takes a hundredth of a cent off what
+        // the written figures give, and the text says so.
+        const double written = std::round(scale.MaintRate * 100 * 1e6) / 1e6;
+        const bool cutBitesBelowWritten = r.ScaleMaintRate < std::floor(written * 100 + 1e-9) / 100 - 1e-9;
+        maintenance.op(Operation::Product)
+            .says(cutBitesBelowWritten
+                    ? "The scale's maintenance cost in cents per km, cut down to 2 decimals. The rate in rand is "
+                      "held in binary a hair below its written figure, so the cut takes a hundredth of a cent off."
+                    : "The scale's maintenance cost in cents per km, cut down to 2 decimals.")
+            .uses(travelBandRule("maintenance rand per km", scale.MaintRate, record.VehicleValue, 3))
+            .uses(cents)
+            .cutDownToCents();
+    } else {
+        maintenance.says("Maintenance is left out of the deemed cost, so its rate is 0.").foldedIf(true);
+    }
+    maintenance.decimals(1).into(w);
+}
 } // namespace
 
 void recordDeemedCost(Working &w, const taxrules::TravelRecord &record, const taxrules::TravelResults &r,
     const Figure &days, bool includeFuel, bool includeMaintenance)
 {
     recordTotalKm(w, record, r);
-    StepBuilder("TaBusinessKm", r.TaBusinessKm)
-        .says(("The business distance: the log book's when kept, else the total less the private "
-               "distance the scale assumes (14 000 km a year, 18 000 km business above 32 000 km), "
-               "for the period's share of the year, cut down to the cent."))
-        .uses(earlier("TaTotalKm", r.TaTotalKm, 0))
-        .uses(days)
-        .uses(input(("BusinessKm"), record.BusinessKm, 0))
-        .decimals(0)
-        .into(w);
-    StepBuilder("TaPrivateKm", r.TaPrivateKm)
-        .says(("The private distance that goes with the business distance."))
-        .uses(earlier("TaTotalKm", r.TaTotalKm, 0))
-        .uses(earlier("TaBusinessKm", r.TaBusinessKm, 0))
-        .decimals(0)
-        .into(w);
+    recordDeemedDistances(w, record, r, days);
     StepBuilder("ScaleFixedCost", r.ScaleFixedCost)
         .says(("The fixed cost a year for the vehicle's value."))
         .uses(input(("VehicleValue"), record.VehicleValue))
@@ -69,21 +232,7 @@ void recordDeemedCost(Working &w, const taxrules::TravelRecord &record, const ta
         .uses(days)
         .decimals(1)
         .into(w);
-    const taxrules::TravelScale scale = taxrules::travelScaleFor(record.VehicleValue);
-    StepBuilder("ScaleFuelRate", r.ScaleFuelRate)
-        .says(includeFuel ? ("The scale's fuel cost, in cents per km.") : ("Fuel is left out of the deemed cost."))
-        .uses(travelBandRule("fuel rand per km", scale.FuelRate, record.VehicleValue, 3))
-        .decimals(1)
-        .foldedIf(!includeFuel)
-        .into(w);
-    StepBuilder("ScaleMaintRate", r.ScaleMaintRate)
-        .says(includeMaintenance ? ("The scale's maintenance cost, cut down to a hundredth of a cent, "
-                                    "in cents per km.")
-                                 : ("Maintenance is left out of the deemed cost."))
-        .uses(travelBandRule("maintenance rand per km", scale.MaintRate, record.VehicleValue, 3))
-        .decimals(1)
-        .foldedIf(!includeMaintenance)
-        .into(w);
+    recordScaleRates(w, record, r, includeFuel, includeMaintenance);
     StepBuilder("TotalCostPerKm", r.TotalCostPerKm)
         .op(Operation::Sum)
         .says(("The cost per km: fixed, fuel and maintenance."))
@@ -118,9 +267,11 @@ void recordActualCost(Working &w, const taxrules::TravelRecord &record, const ta
         .into(w);
     recordTotalKm(w, record, r);
     StepBuilder("TaBusinessKm", r.TaBusinessKm)
+        .op(Operation::Sum)
         .says(("The business distance from the log book."))
         .uses(input(("BusinessKm"), record.BusinessKm, 0))
         .decimals(0)
+        .isCount()
         .into(w);
     StepBuilder("TaPrivateKm", r.TaPrivateKm)
         .op(Operation::Difference)
@@ -128,6 +279,7 @@ void recordActualCost(Working &w, const taxrules::TravelRecord &record, const ta
         .uses(earlier("TaTotalKm", r.TaTotalKm, 0))
         .uses(earlier("TaBusinessKm", r.TaBusinessKm, 0))
         .decimals(0)
+        .isCount()
         .into(w);
     StepBuilder claim("ClaimBeforeCap", r.ClaimBeforeCap);
     if (r.TaTotalKm > 1) {

@@ -34,20 +34,6 @@ double taxBeforeRebate(Module1 &module, double annualIncome)
 // amounts Calculate worked out.
 using namespace working;
 
-void recordMedicalAid(Working &w, qint16 age, double entered, double counted)
-{
-    const bool below65 = age < taxrules::SecondaryRebateAge;
-    StepBuilder("MedicalAidCounted", counted)
-        .says(below65 ? ("Medical aid counts only from age 65, so it is taken as 0.")
-                      : ("From age 65 the medical aid counts as entered."),
-            below65 ? ("Mediese fonds tel eers vanaf ouderdom 65 en word dus as 0 geneem.")
-                    : ("Vanaf ouderdom 65 tel die mediese fonds soos ingevoer."))
-        .because(input("EmployeeAge", age, 0))
-        .uses(input(("MedicalAid"), entered))
-        .foldedIf(entered == counted)
-        .into(w);
-}
-
 void recordSalaryLessDeductions(Working &w, const AnnualCheckValues &v, double result)
 {
     StepBuilder("SalaryLessDeductions", result)
@@ -199,6 +185,28 @@ enum class BonusGoesTo {
     TotalHeld, // SITE with it would pass the total tax: SITE is the total, PAYE 0
 };
 
+// SITE or PAYE with the bonus's tax added to what it was.
+void recordWithBonusTax(StepBuilder &part, const char *beforeName, double before, double bonusTax,
+    const char *english, const char *afrikaans)
+{
+    part.op(Operation::Sum)
+        .notBelowZero()
+        .says(english, afrikaans)
+        .uses(earlier(beforeName, before))
+        .uses(earlier("BonusTax", bonusTax));
+}
+
+// The other one as it was: the bonus's tax is named only as the reason.
+void recordWithoutBonusTax(StepBuilder &part, const char *beforeName, double before, double bonusTax,
+    const char *english, const char *afrikaans)
+{
+    part.op(Operation::Sum)
+        .notBelowZero()
+        .says(english, afrikaans)
+        .uses(earlier(beforeName, before))
+        .because(earlier("BonusTax", bonusTax));
+}
+
 void recordResults(Working &w, const AnnualCheckValues &v, double bonusTax, bool partYear, double taxBefore,
     double siteBefore, double payeBefore, BonusGoesTo bonusGoesTo)
 {
@@ -207,38 +215,29 @@ void recordResults(Working &w, const AnnualCheckValues &v, double bonusTax, bool
     const char *payeName = partYear ? "PeriodPaye" : "YearPaye";
     StepBuilder site("SiteAmount", v.SiteAmount);
     StepBuilder paye("PayeAmount", v.PayeAmount);
-    site.op(Operation::Sum).notBelowZero();
     switch (bonusGoesTo) {
     case BonusGoesTo::Site:
-        site.says("The bonus's tax goes to SITE because the tax with it stays within R 5 400.",
-                "Die bonus se belasting gaan na SIBW omdat die belasting daarmee binne R 5 400 bly.")
-            .uses(earlier(siteName, siteBefore))
-            .uses(earlier("BonusTax", bonusTax));
-        paye.op(Operation::Sum)
-            .notBelowZero()
-            .says("PAYE stays as it was: the bonus's tax went to SITE.",
-                "LBS bly soos dit was: die bonus se belasting het na SIBW gegaan.")
-            .uses(earlier(payeName, payeBefore));
+        recordWithBonusTax(site, siteName, siteBefore, bonusTax,
+            "The bonus's tax goes to SITE because the tax with it stays within R 5 400.",
+            "Die bonus se belasting gaan na SIBW omdat die belasting daarmee binne R 5 400 bly.");
+        recordWithoutBonusTax(paye, payeName, payeBefore, bonusTax,
+            "PAYE stays as it was: the bonus's tax went to SITE.",
+            "LBS bly soos dit was: die bonus se belasting het na SIBW gegaan.");
         break;
     case BonusGoesTo::Paye:
-        site.says("SITE stays as it was: the bonus's tax goes to PAYE because the tax is past R 5 400.",
-                "SIBW bly soos dit was: die bonus se belasting gaan na LBS omdat die belasting verby R 5 400 is.")
-            .uses(earlier(siteName, siteBefore))
-            .because(earlier("BonusTax", bonusTax));
-        paye.op(Operation::Sum)
-            .notBelowZero()
-            .says("The bonus's tax goes to PAYE because the tax is past R 5 400.",
-                "Die bonus se belasting gaan na LBS omdat die belasting verby R 5 400 is.")
-            .uses(earlier(payeName, payeBefore))
-            .uses(earlier("BonusTax", bonusTax));
+        recordWithoutBonusTax(site, siteName, siteBefore, bonusTax,
+            "SITE stays as it was: the bonus's tax goes to PAYE because the tax is past R 5 400.",
+            "SIBW bly soos dit was: die bonus se belasting gaan na LBS omdat die belasting verby R 5 400 is.");
+        recordWithBonusTax(paye, payeName, payeBefore, bonusTax,
+            "The bonus's tax goes to PAYE because the tax is past R 5 400.",
+            "Die bonus se belasting gaan na LBS omdat die belasting verby R 5 400 is.");
         break;
     case BonusGoesTo::TotalHeld:
-        site.says("SITE with the bonus's tax would pass the total tax, so SITE is the total tax: the tax without "
-                  "the bonus and the bonus's tax.",
-                "SIBW met die bonus se belasting sou die totale belasting oorskry, dus is SIBW die totale belasting: "
-                "die belasting sonder die bonus en die bonus se belasting.")
-            .uses(earlier(taxName, taxBefore))
-            .uses(earlier("BonusTax", bonusTax));
+        recordWithBonusTax(site, taxName, taxBefore, bonusTax,
+            "SITE with the bonus's tax would pass the total tax, so SITE is the total tax: the tax without the "
+            "bonus and the bonus's tax.",
+            "SIBW met die bonus se belasting sou die totale belasting oorskry, dus is SIBW die totale belasting: "
+            "die belasting sonder die bonus en die bonus se belasting.");
         paye.says("SITE takes the whole total, so PAYE is 0.", "SIBW neem die hele totaal, dus is LBS 0.")
             .because(earlier("SiteAmount", v.SiteAmount));
         break;
@@ -281,7 +280,7 @@ void calculateAnnualCheck(AnnualCheckValues &v, Module1 &module, working::Workin
     const Period period {static_cast<double>(v.EndDate - v.StartDate + 1)};
     const double salaryLessDeductions = v.Salary - v.MedicalAid - v.PensionContributions - v.RAContributions;
     if (working) {
-        recordMedicalAid(*working, v.EmployeeAge, medicalAidEntered, v.MedicalAid);
+        recordMedicalAidCounted(*working, v.EmployeeAge, medicalAidEntered, v.MedicalAid);
         recordRebate(*working, v.EmployeeAge, Rebate);
         StepBuilder("DaysInPeriod", period.days)
             .op(Operation::DaysInclusive)

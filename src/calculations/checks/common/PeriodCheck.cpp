@@ -16,16 +16,7 @@ double periodIncomeOf(PeriodCheckValues &v, Working *working)
     const double periodPay = v.Salary + v.FeesCommission + v.TaxableTravelAllowance;
     const double periodIncome = periodPay - v.MedicalAid - v.PensionContributions - v.RAContributions;
     if (working) {
-        const bool below65 = v.EmployeeAge < taxrules::SecondaryRebateAge;
-        StepBuilder("MedicalAidCounted", v.MedicalAid)
-            .says(below65 ? ("Medical aid counts only from age 65, so it is taken as 0.")
-                          : ("From age 65 the medical aid counts as entered."),
-                below65 ? ("Mediese fonds tel eers vanaf ouderdom 65 en word dus as 0 geneem.")
-                        : ("Vanaf ouderdom 65 tel die mediese fonds soos ingevoer."))
-            .uses(input(("EmployeeAge"), v.EmployeeAge, 0))
-            .uses(input(("MedicalAid"), medicalAidEntered))
-            .foldedIf(medicalAidEntered == v.MedicalAid)
-            .into(*working);
+        recordMedicalAidCounted(*working, v.EmployeeAge, medicalAidEntered, v.MedicalAid);
         StepBuilder("HalfTravelAllowance", v.TaxableTravelAllowance)
             .op(Operation::Product)
             .says(("Half the travel allowance is taxed."), ("Die helfte van die reistoelae word belas."))
