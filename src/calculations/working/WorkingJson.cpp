@@ -438,7 +438,7 @@ void appendWorkingJson(std::string &out, const Working &working, const SettingOr
             json.put(plain(operationName(step.operation)));
         }
         if (step.cutDownToCents)
-            out.append(",\"cutDownToCents\":true");
+            json.put(",\"cutDownToCents\":true");
         if (step.wholeRandDown)
             json.put(",\"wholeRandDown\":true");
         if (step.notBelowZero)
