@@ -37,7 +37,6 @@ void recordCap(Working &w, const taxrules::TravelRecord &record, const taxrules:
         .into(w);
 }
 
-
 // A distance a year that the scale sets, for the period's days.
 Figure kmAYear(const char *name, double km, const char *english, const char *afrikaans)
 {
@@ -55,6 +54,17 @@ void recordScaleKmForDays(Working &w, const char *name, double amount, const Fig
     if (cut)
         step.cutDownToCents();
     step.into(w);
+}
+
+// The private distance as what the total leaves after the business distance.
+void recordPrivateKmAsRest(Working &w, double privateKm, const Figure &total, const Figure &business,
+    const char *sentence, bool cutDownToCents)
+{
+    StepBuilder step("TaPrivateKm", privateKm);
+    step.op(Operation::Difference).says(sentence).uses(total).uses(business);
+    if (cutDownToCents)
+        step.cutDownToCents();
+    step.decimals(0).isCount().into(w);
 }
 
 // The business and private distances of the deemed-cost method, by the
@@ -77,14 +87,8 @@ void recordDeemedDistances(
             .decimals(0)
             .isCount()
             .into(w);
-        StepBuilder("TaPrivateKm", r.TaPrivateKm)
-            .op(Operation::Difference)
-            .says("The private distance: the total less the log book's business distance.")
-            .uses(total)
-            .uses(business)
-            .decimals(0)
-            .isCount()
-            .into(w);
+        recordPrivateKmAsRest(w, r.TaPrivateKm, total, business,
+            "The private distance: the total less the log book's business distance.", false);
         return;
     case DistanceRule::BusinessCap: {
         const Figure capAYear = kmAYear("business km a year", taxrules::DeemedBusinessCapKm,
@@ -101,15 +105,8 @@ void recordDeemedDistances(
             .decimals(0)
             .isCount()
             .into(w);
-        StepBuilder("TaPrivateKm", r.TaPrivateKm)
-            .op(Operation::Difference)
-            .says("The private distance: the total less the business distance, cut down to 2 decimals.")
-            .uses(total)
-            .uses(business)
-            .cutDownToCents()
-            .decimals(0)
-            .isCount()
-            .into(w);
+        recordPrivateKmAsRest(w, r.TaPrivateKm, total, business,
+            "The private distance: the total less the business distance, cut down to 2 decimals.", true);
         return;
     }
     case DistanceRule::PartYearAboveUpper: {
@@ -130,14 +127,8 @@ void recordDeemedDistances(
             .decimals(0)
             .isCount()
             .into(w);
-        StepBuilder("TaPrivateKm", r.TaPrivateKm)
-            .op(Operation::Difference)
-            .says("The private distance: the total less the business distance.")
-            .uses(total)
-            .uses(business)
-            .decimals(0)
-            .isCount()
-            .into(w);
+        recordPrivateKmAsRest(
+            w, r.TaPrivateKm, total, business, "The private distance: the total less the business distance.", false);
         return;
     }
     case DistanceRule::PartYearScalePrivate:
@@ -146,8 +137,8 @@ void recordDeemedDistances(
             const Figure upperAYear = kmAYear("upper km a year", taxrules::DeemedUpperKm,
                 "the scale's upper distance: 32 000 km a year", "die skaal se boonste afstand: 32 000 km per jaar");
             recordScaleKmForDays(w, "ScaleUpperKm", split.upperKm, upperAYear, days,
-                "Part of a year: the scale's 32 000 km a year for the period's days; the total is not above it.",
-                false, &total);
+                "Part of a year: the scale's 32 000 km a year for the period's days; the total is not above it.", false,
+                &total);
         }
         recordScaleKmForDays(w, "ScalePrivateKm", split.scalePrivateKm, privateAYear, days,
             "The scale's private distance: 14 000 km a year for the period's days, cut down to 2 decimals.", true);

@@ -185,26 +185,18 @@ enum class BonusGoesTo {
     TotalHeld, // SITE with it would pass the total tax: SITE is the total, PAYE 0
 };
 
-// SITE or PAYE with the bonus's tax added to what it was.
-void recordWithBonusTax(StepBuilder &part, const char *beforeName, double before, double bonusTax,
-    const char *english, const char *afrikaans)
-{
-    part.op(Operation::Sum)
-        .notBelowZero()
-        .says(english, afrikaans)
-        .uses(earlier(beforeName, before))
-        .uses(earlier("BonusTax", bonusTax));
-}
+// SITE or PAYE from what it was: with the bonus's tax added, or as it was,
+// the bonus's tax then named only as the reason.
+enum class BonusTax { Added, OnlyTheReason };
 
-// The other one as it was: the bonus's tax is named only as the reason.
-void recordWithoutBonusTax(StepBuilder &part, const char *beforeName, double before, double bonusTax,
+void recordSiteOrPaye(StepBuilder &part, BonusTax bonus, const char *beforeName, double before, double bonusTax,
     const char *english, const char *afrikaans)
 {
-    part.op(Operation::Sum)
-        .notBelowZero()
-        .says(english, afrikaans)
-        .uses(earlier(beforeName, before))
-        .because(earlier("BonusTax", bonusTax));
+    part.op(Operation::Sum).notBelowZero().says(english, afrikaans).uses(earlier(beforeName, before));
+    if (bonus == BonusTax::Added)
+        part.uses(earlier("BonusTax", bonusTax));
+    else
+        part.because(earlier("BonusTax", bonusTax));
 }
 
 void recordResults(Working &w, const AnnualCheckValues &v, double bonusTax, bool partYear, double taxBefore,
@@ -217,23 +209,23 @@ void recordResults(Working &w, const AnnualCheckValues &v, double bonusTax, bool
     StepBuilder paye("PayeAmount", v.PayeAmount);
     switch (bonusGoesTo) {
     case BonusGoesTo::Site:
-        recordWithBonusTax(site, siteName, siteBefore, bonusTax,
+        recordSiteOrPaye(site, BonusTax::Added, siteName, siteBefore, bonusTax,
             "The bonus's tax goes to SITE because the tax with it stays within R 5 400.",
             "Die bonus se belasting gaan na SIBW omdat die belasting daarmee binne R 5 400 bly.");
-        recordWithoutBonusTax(paye, payeName, payeBefore, bonusTax,
+        recordSiteOrPaye(paye, BonusTax::OnlyTheReason, payeName, payeBefore, bonusTax,
             "PAYE stays as it was: the bonus's tax went to SITE.",
             "LBS bly soos dit was: die bonus se belasting het na SIBW gegaan.");
         break;
     case BonusGoesTo::Paye:
-        recordWithoutBonusTax(site, siteName, siteBefore, bonusTax,
+        recordSiteOrPaye(site, BonusTax::OnlyTheReason, siteName, siteBefore, bonusTax,
             "SITE stays as it was: the bonus's tax goes to PAYE because the tax is past R 5 400.",
             "SIBW bly soos dit was: die bonus se belasting gaan na LBS omdat die belasting verby R 5 400 is.");
-        recordWithBonusTax(paye, payeName, payeBefore, bonusTax,
+        recordSiteOrPaye(paye, BonusTax::Added, payeName, payeBefore, bonusTax,
             "The bonus's tax goes to PAYE because the tax is past R 5 400.",
             "Die bonus se belasting gaan na LBS omdat die belasting verby R 5 400 is.");
         break;
     case BonusGoesTo::TotalHeld:
-        recordWithBonusTax(site, taxName, taxBefore, bonusTax,
+        recordSiteOrPaye(site, BonusTax::Added, taxName, taxBefore, bonusTax,
             "SITE with the bonus's tax would pass the total tax, so SITE is the total tax: the tax without the "
             "bonus and the bonus's tax.",
             "SIBW met die bonus se belasting sou die totale belasting oorskry, dus is SIBW die totale belasting: "
