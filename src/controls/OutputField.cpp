@@ -33,21 +33,46 @@ OutputField::OutputField(int decimals, QWidget *parent)
 void OutputField::setValue(double value)
 {
     m_value = value;
-    setText(formatGrouped(value, m_decimals));
+    const QString shown = formatGrouped(value, m_decimals);
+    if (shown == text())
+        return;
+    setText(shown);
+    widenFor(shown);
+}
+
+void OutputField::widenFor(const QString &shown)
+{
+    // The window is laid out again only when a figure needs more room than
+    // any before it: a new layout redoes the frame's title and every field's
+    // size, which would cost a Calculate more than all its figures.
+    const int needed = widthToShow(this, shown);
+    if (needed <= m_widestShown)
+        return;
+    m_widestShown = needed;
     updateGeometry();
+}
+
+void OutputField::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    // Another font or style measures the figures anew.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        m_widestShown = 0;
+        widenFor(text());
+    }
 }
 
 QSize OutputField::sizeHint() const
 {
     QSize size = QLineEdit::sizeHint();
-    size.setWidth(qMax(size.width(), widthToShow(this, text())));
+    size.setWidth(qMax(size.width(), m_widestShown));
     return size;
 }
 
 QSize OutputField::minimumSizeHint() const
 {
     QSize size = QLineEdit::minimumSizeHint();
-    size.setWidth(qMax(size.width(), widthToShow(this, text())));
+    size.setWidth(qMax(size.width(), m_widestShown));
     return size;
 }
 

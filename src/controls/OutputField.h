@@ -20,16 +20,23 @@ public:
     // Ctrl+C and the menu's Copy: the selection, or the whole result, on the
     // clipboard without group blanks.
     void copyFigure() const;
-    // Never narrower than the figure it shows: a larger figure or font
-    // widens the field, and the window around it grows.
+    // Never narrower than the widest figure it has shown: a larger figure
+    // or font widens the field, and the window around it grows; a smaller
+    // figure leaves it as wide, so the fields do not jump from one
+    // Calculate to the next.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void widenFor(const QString &shown);
+
     int m_decimals;
     double m_value = 0;
+    // The width the widest figure shown so far needs, in this font.
+    int m_widestShown = 0;
 };

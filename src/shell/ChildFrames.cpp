@@ -35,6 +35,9 @@ private:
 
 QMdiSubWindow *addFixedChild(QMdiArea *area, QWidget *window, Qt::WindowFlags frameFlags)
 {
+    // The window paints its own background, so a field that changes is
+    // drawn again from the window down, not from the frame and its title.
+    window->setAutoFillBackground(true);
     QMdiSubWindow *frame = area->addSubWindow(window, frameFlags);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->adjustSize();

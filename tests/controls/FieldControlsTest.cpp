@@ -1,4 +1,5 @@
 #include "DateEdit.h"
+#include "FieldWidth.h"
 #include "NumberEdit.h"
 #include "OutputField.h"
 #include "TaxYear.h"
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -163,6 +165,64 @@ TEST(OutputField, GroupsAmountsAsThePrintOutsDo)
         EXPECT_EQ(field.text(), c.shown) << c.value;
         EXPECT_EQ(field.value(), c.value); // the full double is kept
     }
+}
+
+namespace {
+
+class LayoutRequestCounter : public QObject
+{
+public:
+    explicit LayoutRequestCounter(int *count)
+        : m_count(count)
+    { }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            ++*m_count;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int *m_count;
+};
+
+} // namespace
+
+// A result asks its window to lay out again only when it needs more room
+// than any figure it showed before: a Calculate that changes figures of the
+// same width must not lay out the whole window, and a larger figure or font
+// must still widen the field.
+TEST(OutputField, AsksForALayoutOnlyWhenAFigureNeedsMoreRoom)
+{
+    QWidget window;
+    auto *field = new OutputField;
+    (new QVBoxLayout(&window))->addWidget(field);
+    int layoutRequests = 0;
+    LayoutRequestCounter counter(&layoutRequests);
+    window.installEventFilter(&counter);
+    const auto requestsAfter = [&](double value) {
+        QCoreApplication::sendPostedEvents(); // the requests of earlier changes
+        window.layout()->activate(); // laid out, as a window on the screen is
+        layoutRequests = 0;
+        field->setValue(value);
+        QCoreApplication::sendPostedEvents();
+        return layoutRequests;
+    };
+
+    EXPECT_EQ(requestsAfter(1234.56), 1) << "a wider figure";
+    const int wide = field->sizeHint().width();
+    EXPECT_GE(wide, widthToShow(field, QStringLiteral("1 234.56")));
+    EXPECT_EQ(requestsAfter(9876.54), 0) << "a figure of the same width";
+    EXPECT_EQ(requestsAfter(5), 0) << "a narrower figure";
+    EXPECT_EQ(field->sizeHint().width(), wide) << "the field keeps its width";
+    EXPECT_EQ(requestsAfter(39961299.6), 1) << "a wider figure again";
+    EXPECT_GE(field->sizeHint().width(), widthToShow(field, QStringLiteral("39 961 299.60")));
+
+    QFont larger = field->font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    field->setFont(larger);
+    EXPECT_GE(field->sizeHint().width(), widthToShow(field, field->text())) << "a larger font";
 }
 
 // Ctrl+C and the menu's Copy put the figure on the clipboard as a number a

@@ -91,21 +91,22 @@ void PackageWindow::connectButtons()
 void PackageWindow::Calculate()
 {
     BusyCursor busy;
-    clearResults();
     const salarypackage::PackageValues handed = m_values;
     const PackageCalculation calculation = m_form.isNetToGross()
         ? calculateNetToGross(m_values, *m_services.module, m_search, freshWorking())
         : calculateGrossToNet(m_values, *m_services.module, freshWorking());
     if (calculation.MedicalDeductionCleared)
         m_c.numMedDeduct->setValue(0);
-    // The fields were cleared for this Calculate, so its working stands
-    // for them even when it failed.
+    // Each result field is set once, to its figure or to 0 when the
+    // Calculate failed: a field set twice would lay the window out twice.
+    if (m_values.CalcFailed)
+        clearResults();
+    else
+        showResults(calculation);
+    // A failed Calculate's working stands for the cleared fields.
     workingRecorded();
     keepPayModel(m_values.CalcFailed ? std::nullopt : std::optional(rates::payModelOf(handed, m_form.isNetToGross())));
     tellOutcome(calculation.Outcome);
-    if (m_values.CalcFailed)
-        return;
-    showResults(calculation);
 }
 
 void PackageWindow::clearResults()
