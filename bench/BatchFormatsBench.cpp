@@ -199,8 +199,11 @@ void formatArguments(benchmark::internal::Benchmark *benchmark)
         benchmark->Args({100000, detail});
         benchmark->Args({1000000, detail});
     }
-    // CPU time: the machines these run on are shared.
-    benchmark->Iterations(1)->Unit(benchmark::kMillisecond);
+    // Rows a second of wall time, as a user waits for them: the JSON lines
+    // writer makes its lines on every core. The CPU column is the whole
+    // process's, workers included, so on a shared machine the two together
+    // show whether the cores were free.
+    benchmark->Iterations(1)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 }
 
 } // namespace

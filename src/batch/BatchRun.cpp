@@ -1,32 +1,18 @@
 #include "BatchRun.h"
 
+#include "BatchRunParts.h"
 #include "JsonLinesSink.h"
+#include "LinePipeline.h"
 
 #include <algorithm>
+
+using namespace batchrun;
 
 namespace {
 
 bool isDigitChar(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-bool isBlank(std::string_view text)
-{
-    for (const char c : text) {
-        if (c != ' ' && c != '\t')
-            return false;
-    }
-    return true;
-}
-
-bool allBlank(const std::vector<std::string_view> &fields)
-{
-    for (const std::string_view field : fields) {
-        if (!isBlank(field))
-            return false;
-    }
-    return true;
 }
 
 // The decimal mark of a file whose separator is not a comma, judged from
@@ -57,11 +43,6 @@ char decimalMarkOfRows(std::string_view rows, char separator)
     return separator == ';' ? ',' : '.';
 }
 
-bool stopped(const StopFlag *stop)
-{
-    return stop && stop->load(std::memory_order_relaxed) != 0;
-}
-
 } // namespace
 
 BatchRun::BatchRun(CalculatorAdapter &calculator, ByteSource &input, const BatchOptions &options)
@@ -70,6 +51,7 @@ BatchRun::BatchRun(CalculatorAdapter &calculator, ByteSource &input, const Batch
     , m_reader(input, std::size_t(1) << 20, std::size_t(64) << 20, options.separator)
     , m_inputs(calculator.inputs().size())
     , m_results(calculator.outputs().size())
+    , m_lineWorkers(LinePipeline::defaultWorkers())
 {
     // Until setDetail asks for it, no working; never one of an earlier run.
     m_calculator.recordWorkingIn(nullptr);
@@ -138,6 +120,8 @@ BatchResult BatchRun::run(RowSink &output, const StopFlag *stop, const Progress 
     header.inputDecimalMark = m_writtenDecimalMark;
     output.begin(header);
     m_amountColumns.start(m_columns, m_decimalMark);
+    if (LineMaker *lines = output.lineMaker(); lines && runOnCores(output, *lines, stop, progress, result))
+        return result;
     // Whatever is finished goes out before the reader may wait for input.
     m_reader.setBeforeRead([&output] { output.flush(); });
 
@@ -186,7 +170,7 @@ BatchResult BatchRun::run(RowSink &output, const StopFlag *stop, const Progress 
     return result;
 }
 
-bool BatchRun::calculateRow(const std::vector<std::string_view> &fields)
+bool BatchRun::readInputs(const std::vector<std::string_view> &fields)
 {
     m_rowError.clear();
     m_inputsRead = 0;
@@ -235,21 +219,26 @@ bool BatchRun::calculateRow(const std::vector<std::string_view> &fields)
                     = m_columns.headers[static_cast<std::size_t>(column)].c_str();
         }
     }
+    return true;
+}
+
+bool BatchRun::calculateRow(const std::vector<std::string_view> &fields)
+{
+    if (!readInputs(fields))
+        return false;
     if (m_detail > 0)
         m_working.clear();
     int refusedInput = -1;
     if (m_calculator.calculateRow(m_inputs.data(), m_settings, m_results.data(), &m_rowError, &refusedInput))
         return true;
     placeRowError(
-        refusedInput >= 0 ? m_columns.nameOfInput(static_cast<std::size_t>(refusedInput), inputs) : std::string());
+        refusedInput >= 0 ? m_columns.nameOfInput(static_cast<std::size_t>(refusedInput), m_calculator.inputs()) : std::string());
     return false;
 }
 
 void BatchRun::placeRowError(const std::string &column)
 {
-    std::string place = "line " + std::to_string(m_reader.line());
-    place += column.empty() ? ": " : ", " + column + ": ";
-    m_rowError.insert(0, place);
+    placeError(m_rowError, m_reader.line(), column);
 }
 
 BatchResult runBatchOnText(

@@ -88,6 +88,11 @@ public:
     // --detail (0 to 2). At 0 no working is recorded at all.
     void setDetail(int detail);
 
+    // The worker threads that calculate rows and make their lines when the
+    // sink makes lines apart (JSON lines with the working): by default one
+    // per core, none on a single core; 0 runs one row at a time.
+    void setLineWorkers(unsigned workers) { m_lineWorkers = workers; }
+
     using Progress = std::function<void(long long rowsDone)>;
     static constexpr long long ProgressEvery = 4096;
 
@@ -97,9 +102,18 @@ public:
     BatchResult run(RowSink &output, const StopFlag *stop = nullptr, const Progress &progress = {});
 
 private:
+    // Takes the row's cells into m_inputs, m_settings and m_origins; false,
+    // with m_rowError, when a cell or the settings fail.
+    bool readInputs(const std::vector<std::string_view> &fields);
     bool calculateRow(const std::vector<std::string_view> &fields);
     // Starts the row's message with its line and, when known, its column.
     void placeRowError(const std::string &column);
+    // The run when the sink's rows are lines made apart: the rows are read
+    // here and calculated and made into lines on worker threads, one
+    // calculator each. False, having done nothing, without line workers or
+    // when the calculator cannot be made again.
+    bool runOnCores(RowSink &output, LineMaker &lines, const StopFlag *stop, const Progress &progress,
+        BatchResult &result);
 
     CalculatorAdapter &m_calculator;
     BatchOptions m_options;
@@ -118,6 +132,7 @@ private:
     std::string m_rowError;
 
     int m_detail = 0;
+    unsigned m_lineWorkers;
     working::Working m_working;
     columnhints::AmountColumns m_amountColumns;
     working::SettingOrigins m_origins; // this row's settings from its own columns

@@ -69,6 +69,9 @@ public:
         return calculated;
     }
 
+    // A new calculator that works as this one does, for another thread (a
+    // calculator keeps state from row to row); null where none can be made.
+    virtual std::unique_ptr<CalculatorAdapter> another() const;
     // With a Working, every calculate() records its steps there (the caller
     // clears it between rows); without one nothing is recorded.
     void recordWorkingIn(working::Working *working) { m_working = working; }

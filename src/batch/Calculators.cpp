@@ -57,3 +57,8 @@ std::unique_ptr<CalculatorAdapter> makeCalculator(const std::string &name)
     }
     return nullptr;
 }
+
+std::unique_ptr<CalculatorAdapter> CalculatorAdapter::another() const
+{
+    return makeCalculator(name());
+}

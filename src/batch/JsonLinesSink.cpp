@@ -28,28 +28,45 @@ void JsonLinesSink::refuse(const std::string &place)
 
 void JsonLinesSink::row(const RowRecord &row)
 {
-    if (!m_refusal.empty())
+    if (!accept(row))
         return;
+    m_line.clear();
+    make(row, m_line);
+    write(m_line);
+}
+
+bool JsonLinesSink::accept(const RowRecord &row)
+{
+    if (!m_refusal.empty())
+        return false;
     for (std::size_t c = 0; c < row.cells->size(); ++c) {
         if (!jsonlines::isValidUtf8((*row.cells)[c])) {
             const std::string column = c < m_keys.size() ? "\"" + m_keys[c] + "\"" : std::to_string(c + 1);
             refuse("line " + std::to_string(row.line) + ", column " + column + ": the cell");
-            return;
+            return false;
         }
     }
+    return true;
+}
+
+void JsonLinesSink::make(const RowRecord &row, std::string &line) const
+{
+    const std::string error(row.error);
     JsonRow json;
     json.headers = &m_keys;
     json.fields = row.cells;
     json.outputs = m_header.outputs;
     json.results = row.results;
     json.calculated = row.calculated;
-    m_error.assign(row.error);
-    json.error = &m_error;
+    json.error = &error;
     json.working = m_header.detail > 0 ? row.working : nullptr;
     json.origins = row.origins;
     json.detail = m_header.detail;
-    m_line.clear();
-    appendJsonLine(m_line, json);
-    m_writer.plainField(m_line);
+    appendJsonLine(line, json);
+}
+
+void JsonLinesSink::write(std::string_view line)
+{
+    m_writer.plainField(line);
     m_writer.endRecord();
 }

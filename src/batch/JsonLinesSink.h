@@ -6,7 +6,9 @@
 // --format jsonl: one JSON object per row, on a line of its own, no header.
 // JSON is UTF-8: a header or cell that is not valid UTF-8 fails the output
 // there, naming its line and column, after the whole lines before it.
-class JsonLinesSink : public RowSink
+// With the working (--detail 1 or 2) a line is most of a row's work, so
+// the sink lets the run make the lines on every core.
+class JsonLinesSink : public RowSink, private LineMaker
 {
 public:
     explicit JsonLinesSink(ByteSink &sink);
@@ -17,8 +19,13 @@ public:
     bool failed() const override { return m_writer.failed() || !m_refusal.empty(); }
     std::string failure() const override { return m_refusal.empty() ? m_writer.failure() : m_refusal; }
     long long rowsWritten() const override { return m_writer.recordsWritten(); }
+    LineMaker *lineMaker() override { return m_header.detail > 0 ? this : nullptr; }
 
 private:
+    bool accept(const RowRecord &row) override;
+    void make(const RowRecord &row, std::string &line) const override;
+    void write(std::string_view line) override;
+
     // The message for text JSON cannot carry, in the place named.
     void refuse(const std::string &place);
 
@@ -29,5 +36,4 @@ private:
     RowHeader m_header;
     // Reused from row to row.
     std::string m_line;
-    std::string m_error;
 };

@@ -31,6 +31,11 @@ public:
     const std::vector<InputColumn> &inputs() const override { return m_inner->inputs(); }
     const std::vector<OutputColumn> &outputs() const override { return m_outputs; }
     bool hasRates() const override { return true; }
+    std::unique_ptr<CalculatorAdapter> another() const override
+    {
+        std::unique_ptr<CalculatorAdapter> inner = m_inner->another();
+        return inner ? withRateColumns(std::move(inner)) : nullptr;
+    }
 
     bool calculate(const double *in, const SettingsValues &settings, double *out, std::string *refusal) override
     {

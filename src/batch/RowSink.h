@@ -44,6 +44,22 @@ struct RowRecord
     const working::SettingOrigins *origins = nullptr;
 };
 
+// A sink whose every row is one line made from the row alone, and that is
+// worth making on several cores: the run then calculates the rows and makes
+// their lines on worker threads, and writes the lines in order.
+class LineMaker
+{
+public:
+    virtual ~LineMaker() = default;
+    // On the run's thread, in order, with the row's line and cells only:
+    // false refuses the row, and the sink has failed.
+    virtual bool accept(const RowRecord &row) = 0;
+    // On any thread, several at once: appends the row's line to line.
+    virtual void make(const RowRecord &row, std::string &line) const = 0;
+    // On the run's thread, in order.
+    virtual void write(std::string_view line) = 0;
+};
+
 class RowSink
 {
 public:
@@ -59,4 +75,6 @@ public:
     virtual std::string failure() const = 0;
     // Rows the output has taken for good (a failed output holds no more).
     virtual long long rowsWritten() const = 0;
+    // Set after begin() when the rows may be made into lines apart.
+    virtual LineMaker *lineMaker() { return nullptr; }
 };
