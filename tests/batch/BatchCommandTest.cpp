@@ -1,3 +1,4 @@
+#include "BatchProgramTest.h"
 #include "SettingsFile.h"
 
 #include <QDateTime>
@@ -20,45 +21,8 @@
 
 namespace {
 
-// The program as built, run as a user would run it.
-class BatchCommandTest : public ::testing::Test
+class BatchCommandTest : public BatchProgramTest
 {
-protected:
-    struct Run
-    {
-        int exitCode = -1;
-        QByteArray out;
-        QByteArray err;
-    };
-
-    Run run(const QStringList &arguments, const QByteArray &input = {}, const QString &program = KR_BATCH_PROGRAM)
-    {
-        QProcess process;
-        process.start(program, arguments);
-        EXPECT_TRUE(process.waitForStarted()) << program.toStdString();
-        process.write(input);
-        process.closeWriteChannel();
-        EXPECT_TRUE(process.waitForFinished(60000));
-        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-        return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-    }
-
-    QString write(const QString &name, const QByteArray &content)
-    {
-        const QString path = m_dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        return path;
-    }
-
-    QByteArray read(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    QTemporaryDir m_dir;
 };
 
 TEST_F(BatchCommandTest, ExitsWithZeroWhenEveryRowCalculatesAndWritesTheOutputFile)

@@ -1,6 +1,7 @@
 // The program itself against the files it writes: the output, standard
 // output and the record of the run never land on a file the run reads or on
 // each other, and the record counts what was written.
+#include "BatchProgramTest.h"
 #include "SettingsFile.h"
 
 #include <QCryptographicHash>
@@ -21,55 +22,8 @@
 
 namespace {
 
-class BatchTargetsTest : public ::testing::Test
+class BatchTargetsTest : public BatchProgramTest
 {
-protected:
-    struct Run
-    {
-        int exitCode = -1;
-        QByteArray out;
-        QByteArray err;
-    };
-
-    // Runs the program in the test's folder, standard output to a pipe or
-    // appended to a file.
-    Run run(const QStringList &arguments, const QString &appendOutputTo = {}, const QString &program = KR_BATCH_PROGRAM)
-    {
-        QProcess process;
-        process.setWorkingDirectory(m_dir.path());
-        if (!appendOutputTo.isEmpty())
-            process.setStandardOutputFile(appendOutputTo, QIODevice::Append);
-        process.start(program, arguments);
-        EXPECT_TRUE(process.waitForStarted());
-        process.closeWriteChannel();
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-    }
-
-    QString write(const QString &name, const QByteArray &content)
-    {
-        const QString path = m_dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        return path;
-    }
-
-    static QByteArray read(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    static QJsonObject readRecord(const QString &path)
-    {
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(read(path), &error);
-        EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
-        return document.object();
-    }
-
-    QTemporaryDir m_dir;
 };
 
 const QByteArray kRows = "Age,Salary\n40,120000\n40,60000\n";
@@ -81,7 +35,7 @@ TEST_F(BatchTargetsTest, StandardOutputAppendedToTheSettingsStoreIsRefused)
     const QString input = write("wk.csv", kRows);
     SettingsFile named;
     const QByteArray namedBytes = named.bytes();
-    const Run toNamed = run({"weekly", input, "-s", named.path(), "-q"}, named.path());
+    const Run toNamed = runAppendingOutputTo(named.path(), {"weekly", input, "-s", named.path(), "-q"});
     EXPECT_EQ(toNamed.exitCode, 2);
     EXPECT_TRUE(toNamed.err.contains("the standard output is the settings store")) << toNamed.err.toStdString();
     EXPECT_EQ(named.bytes(), namedBytes);
@@ -92,7 +46,7 @@ TEST_F(BatchTargetsTest, StandardOutputAppendedToTheSettingsStoreIsRefused)
     QFile::setPermissions(program, QFile::permissions(KR_BATCH_PROGRAM));
     SettingsFile::make(m_dir.filePath("Settings.mdb"));
     const QByteArray besideBytes = read(m_dir.filePath("Settings.mdb"));
-    const Run toBeside = run({"weekly", input, "-q"}, m_dir.filePath("Settings.mdb"), program);
+    const Run toBeside = runAppendingOutputTo(m_dir.filePath("Settings.mdb"), {"weekly", input, "-q"}, program);
     EXPECT_EQ(toBeside.exitCode, 2);
     EXPECT_TRUE(toBeside.err.contains("the standard output is the settings store")) << toBeside.err.toStdString();
     EXPECT_EQ(read(m_dir.filePath("Settings.mdb")), besideBytes);
