@@ -1,6 +1,7 @@
 // The report reader on the hostile report files that froze the window and
 // on the largest pages it lets through, and the print of those pages:
 //   QT_QPA_PLATFORM=offscreen build/bench/report_page_bench
+#include "PagesThatFroze.h"
 #include "ReportDocument.h"
 #include "ReportPainter.h"
 #include "ReportTemplate.h"
@@ -19,13 +20,7 @@ const QString kHeader = QStringLiteral("KR2004 report 1\ntable: T\n---\n");
 
 QString pngData(int side)
 {
-    QImage image(side, side, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+    return QString::fromLatin1(pagesthatfroze::pngData(side, side));
 }
 
 // A page of about a megabyte, the most a report file may be, built from
@@ -45,57 +40,71 @@ QString shippedReport()
 const QString kCell
     = QStringLiteral("<td style=\"border-bottom: 1px solid #d5dce4; white-space: nowrap;\">1 234.56</td>");
 
-// The pages: the issue's hostile files, and the largest of each kind that
-// still loads (near the limits of PageStructure, the rest of the megabyte a note).
-QString pageOf(int which)
+const std::vector<pagesthatfroze::Page> &frozePages()
+{
+    static const std::vector<pagesthatfroze::Page> pages = pagesthatfroze::pages();
+    return pages;
+}
+
+// The largest page of each kind that still loads, near the limits of
+// PageStructure, the rest of the megabyte a note; the shipped report; and
+// a megabyte of cells, refused at its 2 000th.
+QString largestPage(int which)
 {
     const QString note = QStringLiteral("<!-- ") + QString(900 * 1024, QLatin1Char('n')) + QStringLiteral(" -->");
     switch (which) {
     case 0:
-        return page(QString(), QStringLiteral("< table>< tr>< td>"), QString(), 20000);
-    case 1:
-        return page(QStringLiteral("<p a\"b>"), QStringLiteral("<table><tr><td>"), QString(), 20000);
-    case 2:
-        return page(QStringLiteral("<!x \">"), QStringLiteral("<table><tr><td>"), QString(), 20000);
-    case 3:
-        return page(QString(), QStringLiteral("<img src=\"x\" width=\"30000\" height=\"30000\">"), QString(), 9000);
-    case 4:
-        return page(QString(), QStringLiteral("</td>"), QString(), 20000);
-    case 5:
         return shippedReport();
-    case 6: // a megabyte of rows of cells, as our reports are written, refused at its 2 000th cell
+    case 1: // a megabyte of rows of cells, as our reports are written, refused at its 2 000th cell
         return page(QStringLiteral("<table>"), QStringLiteral("<tr>") + kCell.repeated(3) + QStringLiteral("</tr>"),
             QStringLiteral("</table>"), 4000);
-    case 7: // 1 999 cells in one table
+    case 2: // 1 999 cells in one table
         return page(QStringLiteral("<table>"), QStringLiteral("<tr>") + kCell.repeated(3) + QStringLiteral("</tr>"),
             QStringLiteral("</table>") + note, 666);
-    case 8: // 3 999 paragraphs at the largest margins
+    case 3: // 3 999 paragraphs at the largest margins
         return page(QString(), QStringLiteral("<p style=\"margin: 100px 0 100px 0; font-size: 72pt;\">line 1234</p>"),
             note, 3999);
-    case 9: // 64 kB of text in one cell that does not wrap
+    case 4: // 64 kB of text in one cell that does not wrap
         return page(QStringLiteral("<table><tr><td style=\"white-space: nowrap;\">"), QStringLiteral("abcdefgh"),
             QStringLiteral("</td></tr></table>") + note, 8192);
-    case 10: // 10 000 elements, 32 deep
+    case 5: // 10 000 elements, 32 deep
         return page(QStringLiteral("<p>") + QStringLiteral("<span>").repeated(30), QStringLiteral("<b>x</b>"),
             QStringLiteral("</span>").repeated(30) + QStringLiteral("</p>") + note, 9968);
-    case 11: // 8 pictures shown at the largest size, with as many pixels as the limit lets
+    case 6: // 8 pictures shown at the largest size, with as many pixels as the limit lets
         return page(QStringLiteral("<p>"),
             QStringLiteral("<img src=\"%1\" width=\"2000\" height=\"2000\">").arg(pngData(350)), QStringLiteral("</p>"),
             8);
-    case 12: // tables 4 deep, as many cells as the limit lets
+    case 7: // tables 4 deep, as many cells as the limit lets
         return page(QString(),
-            QStringLiteral("<table><tr><td>") + kCell.repeated(0) + QStringLiteral("<table><tr><td>a</td><td>")
-                + QStringLiteral("<table><tr><td>b</td><td><table><tr>") + kCell.repeated(30)
-                + QStringLiteral("</tr></table></td></tr></table></td></tr></table></td></tr></table>"),
+            QStringLiteral("<table><tr><td><table><tr><td>a</td><td>") + QStringLiteral("<table><tr><td>b</td><td><table><tr>")
+                + kCell.repeated(30) + QStringLiteral("</tr></table></td></tr></table></td></tr></table></td></tr></table>"),
             note, 7);
     }
     return QString();
 }
 
-const char *kNames[] = {"< table> x 20000", "<p a\"b> + nested tables", "<!x \"> + nested tables",
-    "9000 images of 30000 px", "20000 stray </td>", "shipped Kovrane.rpt", "1 MB of cells (refused)", "1999 cells",
+const char *const kLargestNames[] = {"shipped Kovrane.rpt", "1 MB of cells (refused)", "1999 cells",
     "3999 paragraphs, largest margins and font", "64 kB of text, no wrap", "10000 elements, 32 deep",
     "8 pictures of 350 px at 2000 px", "tables 4 deep"};
+constexpr int kLargestCount = 8;
+
+// The pages by number: first those that froze the window, then the largest.
+int frozeCount()
+{
+    return static_cast<int>(frozePages().size());
+}
+
+QString pageOf(int which)
+{
+    if (which < frozeCount())
+        return kHeader + QString::fromUtf8(frozePages()[static_cast<std::size_t>(which)].page);
+    return largestPage(which - frozeCount());
+}
+
+std::string nameOf(int which)
+{
+    return which < frozeCount() ? frozePages()[static_cast<std::size_t>(which)].what : kLargestNames[which - frozeCount()];
+}
 
 void BM_ReadReport(benchmark::State &state)
 {
@@ -107,10 +116,12 @@ void BM_ReadReport(benchmark::State &state)
         loads = report.parse(text, &reason);
         benchmark::DoNotOptimize(loads);
     }
-    state.SetLabel(std::string(kNames[state.range(0)]) + (loads ? ": loads" : ": refused"));
+    state.SetLabel(nameOf(int(state.range(0))) + (loads ? ": loads" : ": refused"));
     state.counters["bytes"] = double(text.size());
 }
-BENCHMARK(BM_ReadReport)->DenseRange(0, 12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadReport)
+    ->DenseRange(0, static_cast<int>(pagesthatfroze::pages().size()) + kLargestCount - 1)
+    ->Unit(benchmark::kMillisecond);
 
 // From the file's text to a PDF: read, fill, lay out and draw every page.
 void BM_PrintReport(benchmark::State &state)
@@ -132,9 +143,14 @@ void BM_PrintReport(benchmark::State &state)
         }
         writeReportPdf(document, folder.filePath(QStringLiteral("r.pdf")), &reason);
     }
-    state.SetLabel(kNames[state.range(0)]);
+    state.SetLabel(nameOf(int(state.range(0))));
 }
-BENCHMARK(BM_PrintReport)->DenseRange(7, 12)->Unit(benchmark::kMillisecond)->Iterations(1);
+// The largest pages that load: all but the shipped one and the refused megabyte.
+BENCHMARK(BM_PrintReport)
+    ->DenseRange(static_cast<int>(pagesthatfroze::pages().size()) + 2,
+        static_cast<int>(pagesthatfroze::pages().size()) + kLargestCount - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 
