@@ -122,6 +122,41 @@ TEST(BatchOnCores, EachWorkerHasItsOwnCalculatorWithTheRates)
     expectSameRun(runJson("net-to-gross-monthly", true, input, 1, 3), runJson("net-to-gross-monthly", true, input, 1, 0));
 }
 
+// Each worker has a calculator of its own, so a calculator that kept
+// anything from one row to the next would give other lines on several
+// cores than on one: every calculator, its rows in a varied order.
+TEST(BatchOnCores, EveryCalculatorGivesTheSameLinesOnEveryCore)
+{
+    const struct
+    {
+        const char *calculator;
+        const char *header;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"annual", "Age,Salary,BonusAmount,TravelAllowance", {"40,120000,0,0", "70,380000,20000,30000", "30,-5000,0,0"}},
+        {"monthly", "Age,Salary,BonusAmount", {"40,12000,0", "66,40009,5000", "25,900,0"}},
+        {"weekly", "Age,Salary", {"40,3000", "66,9000.50", "25,150"}},
+        {"daily", "Age,Salary", {"40,400", "66,1800.25", "25,30"}},
+        {"gross-to-net-annual", "Age,PackageAmount,CompanyCarValue", {"40,250000,0", "50,600000,180000", "30,0,0"}},
+        {"company-car", "Car value,Fuel costs (Paid by),Period of use", {"200000,,12", "150000,Employee,6", "0,,13"}},
+        {"company-house", "HouseSalary,HouseFurnishing,HouseRooms,HouseMonths",
+            {"120000,,2,12", "90000,Furnished,4,6", "120000,,2,13"}},
+        {"travel-allowance", "Accurate record kept,VehicleValue,Allowance,CloseKm,OpenKm,BusinessKm",
+            {"No,100000,60000,40000,10000,", "Yes,150000,30000,30000,5000,12000", "No,100000,60000,1000,10000,"}},
+        {"car-comparison", "PresentTaxableIncome,ComparisonCarValue,Method,VehicleValue,Allowance,CloseKm,OpenKm",
+            {"150000,200000,No,100000,60000,40000,10000", "90000,120000,No,80000,24000,25000,5000", "0,200000,,,,,"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.calculator);
+        std::string input = std::string(c.header) + "\n";
+        for (int i = 0; i < 600; ++i)
+            input += c.rows[static_cast<std::size_t>((i * 7 + i / 5) % 3)] + "\n";
+        const JsonRun oneAtATime = runJson(c.calculator, false, input, 1, 0);
+        ASSERT_GT(oneAtATime.result.rows - oneAtATime.result.failedRows, 300);
+        expectSameRun(runJson(c.calculator, false, input, 1, 3), oneAtATime);
+    }
+}
+
 // Input read a little at a time makes the run pass on every finished line
 // before each read: nothing is lost or doubled across those waits.
 TEST(BatchOnCores, ReadingInSmallPiecesLosesNoLine)
