@@ -68,13 +68,15 @@ bool BatchRun::runOnCores(
             record.origins = &row.origins;
             lines.make(record, line);
         },
-        [&](const PendingRow &row, std::string_view line) {
-            lines.write(line);
-            ++result.rows;
-            if (!row.calculated)
-                ++result.failedRows;
-            if (progress && result.rows % ProgressEvery == 0)
-                progress(result.rows);
+        [&](const PendingRow *rows, std::size_t count, std::string_view text) {
+            lines.write(text, count);
+            for (std::size_t r = 0; r < count; ++r) {
+                ++result.rows;
+                if (!rows[r].calculated)
+                    ++result.failedRows;
+                if (progress && result.rows % ProgressEvery == 0)
+                    progress(result.rows);
+            }
         },
         workers);
 

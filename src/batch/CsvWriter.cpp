@@ -108,6 +108,29 @@ void CsvWriter::endRecord()
         flush();
 }
 
+void CsvWriter::records(std::string_view text, long long count)
+{
+    if (m_failed)
+        return;
+    if (text.size() < m_flushAbove / 4) {
+        std::memcpy(room(text.size()), text.data(), text.size());
+        m_size += text.size();
+        m_finished = m_size;
+        m_recordsFinished += count;
+        if (m_size > m_flushAbove)
+            flush();
+        return;
+    }
+    // What waits goes first, so the records stay in order.
+    if (!flush())
+        return;
+    if (!m_sink.write(text)) {
+        m_failed = true;
+        return;
+    }
+    m_recordsWritten += count;
+}
+
 void CsvWriter::prefix(std::string_view bytes)
 {
     std::memcpy(room(bytes.size()), bytes.data(), bytes.size());

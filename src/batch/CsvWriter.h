@@ -25,6 +25,9 @@ public:
     void plainField(std::string_view text);
     // Ends the record; passes the buffer on once it has grown past the limit.
     void endRecord();
+    // Whole records made elsewhere, each with its line end, count of them:
+    // a long run of them goes to the sink as it is, without a copy.
+    void records(std::string_view text, long long count);
     // Bytes before the first record (a byte-order mark), written as they are.
     void prefix(std::string_view bytes);
     // The records the sink has taken so far.

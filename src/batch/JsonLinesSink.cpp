@@ -32,7 +32,7 @@ void JsonLinesSink::row(const RowRecord &row)
         return;
     m_line.clear();
     make(row, m_line);
-    write(m_line);
+    write(m_line, 1);
 }
 
 bool JsonLinesSink::accept(const RowRecord &row)
@@ -49,7 +49,7 @@ bool JsonLinesSink::accept(const RowRecord &row)
     return true;
 }
 
-void JsonLinesSink::make(const RowRecord &row, std::string &line) const
+void JsonLinesSink::make(const RowRecord &row, std::string &lines) const
 {
     const std::string error(row.error);
     JsonRow json;
@@ -62,11 +62,11 @@ void JsonLinesSink::make(const RowRecord &row, std::string &line) const
     json.working = m_header.detail > 0 ? row.working : nullptr;
     json.origins = row.origins;
     json.detail = m_header.detail;
-    appendJsonLine(line, json);
+    appendJsonLine(lines, json);
+    lines.append("\r\n"); // as CsvWriter ends a record
 }
 
-void JsonLinesSink::write(std::string_view line)
+void JsonLinesSink::write(std::string_view lines, std::size_t count)
 {
-    m_writer.plainField(line);
-    m_writer.endRecord();
+    m_writer.records(lines, static_cast<long long>(count));
 }

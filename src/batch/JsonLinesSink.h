@@ -23,8 +23,8 @@ public:
 
 private:
     bool accept(const RowRecord &row) override;
-    void make(const RowRecord &row, std::string &line) const override;
-    void write(std::string_view line) override;
+    void make(const RowRecord &row, std::string &lines) const override;
+    void write(std::string_view lines, std::size_t count) override;
 
     // The message for text JSON cannot carry, in the place named.
     void refuse(const std::string &place);

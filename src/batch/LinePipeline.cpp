@@ -79,12 +79,9 @@ void LinePipeline::submit()
 {
     Chunk *chunk = m_filling.get();
     chunk->text.clear();
-    chunk->ends.clear();
     if (m_workers.empty()) {
-        for (std::size_t r = 0; r < chunk->count; ++r) {
+        for (std::size_t r = 0; r < chunk->count; ++r)
             m_make(chunk->rows[r], 0, chunk->text);
-            chunk->ends.push_back(chunk->text.size());
-        }
         chunk->done = true;
         m_out.push_back(std::move(m_filling));
     } else {
@@ -111,11 +108,7 @@ void LinePipeline::deliver(std::size_t mostOut)
         }
         if (front.failure)
             std::rethrow_exception(front.failure);
-        std::size_t start = 0;
-        for (std::size_t r = 0; r < front.count; ++r) {
-            m_deliver(front.rows[r], std::string_view(front.text).substr(start, front.ends[r] - start));
-            start = front.ends[r];
-        }
+        m_deliver(front.rows.data(), front.count, front.text);
         m_spare.push_back(std::move(m_out.front()));
         m_out.pop_front();
     }
@@ -134,10 +127,8 @@ void LinePipeline::work(unsigned worker)
             m_queue.pop_front();
         }
         try {
-            for (std::size_t r = 0; r < chunk->count; ++r) {
+            for (std::size_t r = 0; r < chunk->count; ++r)
                 m_make(chunk->rows[r], worker, chunk->text);
-                chunk->ends.push_back(chunk->text.size());
-            }
         } catch (...) {
             chunk->failure = std::current_exception();
         }

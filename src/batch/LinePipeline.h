@@ -40,10 +40,11 @@ class LinePipeline
 {
 public:
     // On a worker (numbered from 0), several at once: calculate the row and
-    // append its line.
+    // append its line, with its end.
     using Make = std::function<void(PendingRow &row, unsigned worker, std::string &line)>;
-    // On the adding thread, in the rows' order.
-    using Deliver = std::function<void(const PendingRow &row, std::string_view line)>;
+    // On the adding thread, in the rows' order: count rows and their lines,
+    // one after another.
+    using Deliver = std::function<void(const PendingRow *rows, std::size_t count, std::string_view lines)>;
 
     static constexpr std::size_t ChunkRows = 64;
 
@@ -69,7 +70,6 @@ private:
         std::vector<PendingRow> rows;
         std::size_t count = 0;
         std::string text; // the lines, one after another
-        std::vector<std::size_t> ends; // where each line ends in text
         bool done = false; // guarded by m_mutex
         std::exception_ptr failure; // thrown while making a line, thrown again on delivery
     };

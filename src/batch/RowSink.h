@@ -54,10 +54,11 @@ public:
     // On the run's thread, in order, with the row's line and cells only:
     // false refuses the row, and the sink has failed.
     virtual bool accept(const RowRecord &row) = 0;
-    // On any thread, several at once: appends the row's line to line.
-    virtual void make(const RowRecord &row, std::string &line) const = 0;
-    // On the run's thread, in order.
-    virtual void write(std::string_view line) = 0;
+    // On any thread, several at once: appends the row's line, with its
+    // end, to lines.
+    virtual void make(const RowRecord &row, std::string &lines) const = 0;
+    // On the run's thread, in order: count whole lines, one after another.
+    virtual void write(std::string_view lines, std::size_t count) = 0;
 };
 
 class RowSink
