@@ -1,6 +1,7 @@
 #include "WorkingJson.h"
 
 #include "Captions.h"
+#include "DecimalDigits.h"
 #include "ShownFigure.h"
 
 #include <array>
@@ -112,7 +113,8 @@ public:
     void lineNumber(int line)
     {
         if (line > 0)
-            number(line);
+            m_size = static_cast<std::size_t>(
+                figures::writeDecimalDigits(static_cast<std::uint64_t>(line), &m_out[m_size]) - m_out.data());
         else
             put("null");
     }
@@ -214,35 +216,6 @@ int nearestBefore(const std::vector<Step> &steps, std::size_t i, const char *nam
 constexpr std::size_t StepRoom = 256 + 3 * JsonNumberCapacity;
 constexpr std::size_t FigureRoom = 160 + 2 * JsonNumberCapacity;
 
-// A number's digits, from the most significant, two at a time: into out,
-// which has room for 20; returns their count.
-int writeDigits(std::uint64_t number, char *out)
-{
-    static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                                     "8081828384858687888990919293949596979899";
-    char reversed[20];
-    char *end = reversed + sizeof reversed;
-    char *at = end;
-    while (number >= 100) {
-        const std::size_t pair = static_cast<std::size_t>(number % 100) * 2;
-        number /= 100;
-        at -= 2;
-        at[0] = kPairs[pair];
-        at[1] = kPairs[pair + 1];
-    }
-    if (number >= 10) {
-        at -= 2;
-        at[0] = kPairs[number * 2];
-        at[1] = kPairs[number * 2 + 1];
-    } else {
-        *--at = static_cast<char>('0' + number);
-    }
-    const int count = static_cast<int>(end - at);
-    std::memcpy(out, at, static_cast<std::size_t>(count));
-    return count;
-}
-
 bool mustEscape(unsigned char c)
 {
     return c < 0x20 || c == '"' || c == '\\';
@@ -332,62 +305,55 @@ std::size_t writeJsonNumber(double value, char *out)
             char *p = out;
             if (value < 0)
                 *p++ = '-';
-            return static_cast<std::size_t>(p + writeDigits(whole, p) - out);
+            return static_cast<std::size_t>(figures::writeDecimalDigits(whole, p) - out);
         }
     }
     // A whole number or one with up to four decimals below 1e11 (every
     // figure of a batch row): its digits m at the fewest decimals d whose
     // m / 10^d reads back as the value. Doubles there lie far closer than a
     // unit of the fourth decimal, so no other text of as few digits reads
-    // back as the value, and these are the shortest digits.
+    // back as the value, and these are the shortest digits. Where fewer
+    // decimals read back, four do too, with as many more trailing zeros:
+    // one try at four decimals finds them all.
     if (magnitude < 1e11) {
-        static constexpr double kScale[] = {1, 10, 100, 1000, 10000};
-        for (int d = 0; d < 5; ++d) {
-            // The nearest whole number of units (a wrong guess only fails the check below).
-            const double units = static_cast<double>(static_cast<std::uint64_t>(magnitude * kScale[d] + 0.5));
-            if (units / kScale[d] != magnitude)
-                continue;
+        // The nearest whole number of units (a wrong guess only fails the check below).
+        const double units = static_cast<double>(static_cast<std::uint64_t>(magnitude * 1e4 + 0.5));
+        if (units / 1e4 == magnitude) {
             // value = digits * 10^exponent, the digits without trailing zeros.
             std::uint64_t digits = static_cast<std::uint64_t>(units);
-            int exponent = -d;
+            int exponent = -4;
             while (digits % 10 == 0) {
                 digits /= 10;
                 ++exponent;
             }
-            char text[20];
-            const int count = writeDigits(digits, text);
+            const int count = figures::decimalDigitCount(digits);
             // Fixed or scientific, whichever is shorter; fixed on a tie.
             const int scientificExponent = count - 1 + exponent;
             const int scientificLength
                 = count + (count > 1 ? 1 : 0) + 2 + (std::abs(scientificExponent) >= 100 ? 3 : 2);
             const int fixedLength = exponent >= 0 ? count + exponent : count + exponent > 0 ? count + 1 : 2 - exponent;
-            char *p = out;
-            if (value < 0)
-                *p++ = '-';
             if (fixedLength <= scientificLength) {
+                char *p = out;
+                if (value < 0)
+                    *p++ = '-';
                 if (exponent >= 0) {
-                    std::memcpy(p, text, static_cast<std::size_t>(count));
-                    p += count;
-                    std::memset(p, '0', static_cast<std::size_t>(exponent));
-                    p += exponent;
+                    p = figures::writeDecimalDigits(digits, p);
+                    for (int i = 0; i < exponent; ++i)
+                        *p++ = '0';
                 } else if (count + exponent > 0) {
-                    const int whole = count + exponent;
-                    std::memcpy(p, text, static_cast<std::size_t>(whole));
-                    p += whole;
+                    const std::uint64_t scale = figures::kPowersOfTenUpTo19[-exponent];
+                    p = figures::writeDecimalDigits(digits / scale, p);
                     *p++ = '.';
-                    std::memcpy(p, text + whole, static_cast<std::size_t>(-exponent));
+                    figures::writeDigitsRightAligned(digits % scale, -exponent, p);
                     p += -exponent;
                 } else {
                     *p++ = '0';
                     *p++ = '.';
-                    std::memset(p, '0', static_cast<std::size_t>(-exponent - count));
-                    p += -exponent - count;
-                    std::memcpy(p, text, static_cast<std::size_t>(count));
-                    p += count;
+                    figures::writeDigitsRightAligned(digits, -exponent, p);
+                    p += -exponent;
                 }
                 return static_cast<std::size_t>(p - out);
             }
-            break; // scientific: the general writer below
         }
     }
     const std::to_chars_result written = std::to_chars(out, out + JsonNumberCapacity, value);
