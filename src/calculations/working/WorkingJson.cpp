@@ -3,6 +3,7 @@
 #include "Captions.h"
 #include "DecimalDigits.h"
 #include "ShownFigure.h"
+#include "TextBuffer.h"
 
 #include <array>
 #include <charconv>
@@ -76,53 +77,20 @@ const char *settingName(SettingId setting)
     return names[static_cast<std::size_t>(setting)];
 }
 
-// Writes straight into out's own storage: room for a whole piece (a step
-// and its figures) is made once, then each part is a plain copy, without a
-// check and a call per part.
-class JsonBuffer
+// A number, within room made before (at most JsonNumberCapacity bytes).
+void putNumber(TextBuffer &json, double value)
 {
-public:
-    explicit JsonBuffer(std::string &out)
-        : m_out(out)
-        , m_size(out.size())
-    { }
-    ~JsonBuffer() { m_out.resize(m_size); }
-    JsonBuffer(const JsonBuffer &) = delete;
-    JsonBuffer &operator=(const JsonBuffer &) = delete;
+    json.wroteTo(json.at() + writeJsonNumber(value, json.at()));
+}
 
-    // Room for at least bytes more; the pointer from at() holds until the next call.
-    void makeRoom(std::size_t bytes)
-    {
-        if (m_size + bytes > m_out.size())
-            m_out.resize(m_size + bytes + 4096);
-    }
-    // A literal, its length known at compile time.
-    template <std::size_t N> void put(const char (&text)[N])
-    {
-        std::memcpy(&m_out[m_size], text, N - 1);
-        m_size += N - 1;
-    }
-    void put(const std::string &text)
-    {
-        std::memcpy(&m_out[m_size], text.data(), text.size());
-        m_size += text.size();
-    }
-    void put(char c) { m_out[m_size++] = c; }
-    // At most JsonNumberCapacity bytes.
-    void number(double value) { m_size += writeJsonNumber(value, &m_out[m_size]); }
-    void lineNumber(int line)
-    {
-        if (line > 0)
-            m_size = static_cast<std::size_t>(
-                figures::writeDecimalDigits(static_cast<std::uint64_t>(line), &m_out[m_size]) - m_out.data());
-        else
-            put("null");
-    }
-
-private:
-    std::string &m_out;
-    std::size_t m_size;
-};
+// A step's line, null for one the text leaves out.
+void putLineNumber(TextBuffer &json, int line)
+{
+    if (line > 0)
+        json.wroteTo(figures::writeDecimalDigits(static_cast<std::uint64_t>(line), json.at()));
+    else
+        json.put("null");
+}
 
 // A static text as a JSON string, made once: the texts a working is
 // recorded with (value names, captions, sentences, rules' wordings) are
@@ -221,29 +189,18 @@ bool mustEscape(unsigned char c)
     return c < 0x20 || c == '"' || c == '\\';
 }
 
-// The first byte from `from` on that a JSON string must escape (a control
-// character, a quote, a backslash), or the text's size: looked for eight
-// bytes at a time, as the working's text runs to thousands of bytes a row.
-std::size_t nextToEscape(std::string_view text, std::size_t from)
+// The bytes of an eight-byte word that a JSON string must escape (a
+// control character, a quote, a backslash), each marked by its high bit.
+// The first mark is exact; a borrow may add false ones after it.
+std::uint64_t escapesIn(std::uint64_t word)
 {
     constexpr std::uint64_t ones = 0x0101010101010101u;
     constexpr std::uint64_t highs = 0x8080808080808080u;
-    std::size_t i = from;
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, text.data() + i, sizeof word);
-        // A byte below n sets its high bit in (word - n * ones) & ~word;
-        // a byte equal to c is a zero byte of word ^ c * ones.
-        const std::uint64_t quote = word ^ (ones * '"');
-        const std::uint64_t backslash = word ^ (ones * '\\');
-        const std::uint64_t found
-            = ((word - ones * 0x20) & ~word) | ((quote - ones) & ~quote) | ((backslash - ones) & ~backslash);
-        if (found & highs)
-            break;
-    }
-    while (i < text.size() && !mustEscape(static_cast<unsigned char>(text[i])))
-        ++i;
-    return i;
+    // A byte below n sets its high bit in (word - n * ones) & ~word;
+    // a byte equal to c is a zero byte of word ^ c * ones.
+    const std::uint64_t quote = word ^ (ones * '"');
+    const std::uint64_t backslash = word ^ (ones * '\\');
+    return (((word - ones * 0x20) & ~word) | ((quote - ones) & ~quote) | ((backslash - ones) & ~backslash)) & highs;
 }
 
 } // namespace
@@ -251,39 +208,74 @@ std::size_t nextToEscape(std::string_view text, std::size_t from)
 void appendJsonString(std::string &out, std::string_view text)
 {
     static constexpr char hex[] = "0123456789abcdef";
-    out.reserve(out.size() + text.size() + 2);
-    out.push_back('"');
-    std::size_t start = 0;
+    const char *from = text.data();
+    const char *const end = from + text.size();
+    TextBuffer json(out);
+    // Room for the text and its quotes, and for a few escapes; a text with
+    // more makes more room as it goes. The room left always holds the rest
+    // of the text as it is and the closing quote.
+    json.makeRoom(text.size() + 2 + text.size() / 32 + 16);
+    char *to = json.at();
+    char *roomEnd = to + json.room();
+    *to++ = '"';
     for (;;) {
-        const std::size_t i = nextToEscape(text, start);
-        out.append(text.data() + start, i - start);
-        if (i == text.size())
-            break;
-        start = i + 1;
-        const unsigned char c = static_cast<unsigned char>(text[i]);
+        // Eight bytes at a time (the working's text runs to thousands of
+        // bytes a row), each word copied whole; then to the first escape.
+        bool escape = false;
+        while (end - from >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, from, sizeof word);
+            std::memcpy(to, &word, sizeof word);
+            const std::uint64_t marks = escapesIn(word);
+            if (marks != 0) {
+                const int clean = __builtin_ctzll(marks) / 8;
+                from += clean;
+                to += clean;
+                escape = true;
+                break;
+            }
+            from += 8;
+            to += 8;
+        }
+        if (!escape) {
+            while (from < end && !mustEscape(static_cast<unsigned char>(*from)))
+                *to++ = *from++;
+            if (from == end)
+                break;
+        }
+        // An escape takes up to six bytes for one.
+        const std::size_t rest = static_cast<std::size_t>(end - from);
+        if (static_cast<std::size_t>(roomEnd - to) < rest + 6) {
+            json.wroteTo(to);
+            json.makeRoom(rest + 6 + rest / 8 + 16);
+            to = json.at();
+            roomEnd = to + json.room();
+        }
+        const unsigned char c = static_cast<unsigned char>(*from++);
+        *to++ = '\\';
         switch (c) {
         case '"':
-            out.append("\\\"");
-            break;
         case '\\':
-            out.append("\\\\");
+            *to++ = static_cast<char>(c);
             break;
         case '\n':
-            out.append("\\n");
+            *to++ = 'n';
             break;
         case '\r':
-            out.append("\\r");
+            *to++ = 'r';
             break;
         case '\t':
-            out.append("\\t");
+            *to++ = 't';
             break;
         default:
-            out.append("\\u00");
-            out.push_back(hex[c >> 4]);
-            out.push_back(hex[c & 0xf]);
+            std::memcpy(to, "u00", 3);
+            to[3] = hex[c >> 4];
+            to[4] = hex[c & 0xf];
+            to += 5;
         }
     }
-    out.push_back('"');
+    *to++ = '"';
+    json.wroteTo(to);
 }
 
 std::size_t writeJsonNumber(double value, char *out)
@@ -378,7 +370,7 @@ void appendWorkingJson(std::string &out, const Working &working, const SettingOr
         if (origins && origins->column[s])
             appendJsonString(columns[s], origins->column[s]);
     }
-    JsonBuffer json(out);
+    TextBuffer json(out);
     json.makeRoom(1);
     json.put('[');
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -390,11 +382,11 @@ void appendWorkingJson(std::string &out, const Working &working, const SettingOr
         if (i > 0)
             json.put(',');
         json.put(head);
-        json.lineNumber(lines[i]);
+        putLineNumber(json, lines[i]);
         json.put(",\"amount\":");
-        json.number(step.amount);
+        putNumber(json, step.amount);
         json.put(",\"shown\":");
-        json.number(figures::shownValue(step.amount, stepFormat(step)));
+        putNumber(json, figures::shownValue(step.amount, stepFormat(step)));
         if (withWords) {
             json.put(",\"sentence\":");
             json.put(sentence);
@@ -428,7 +420,7 @@ void appendWorkingJson(std::string &out, const Working &working, const SettingOr
                 json.put(',');
             first = false;
             json.put(figureHead);
-            json.number(figure.amount);
+            putNumber(json, figure.amount);
             json.put(source);
             switch (figure.source) {
             case Source::Setting:
@@ -448,7 +440,7 @@ void appendWorkingJson(std::string &out, const Working &working, const SettingOr
             case Source::Step: {
                 const int j = nearestBefore(steps, i, figure.name);
                 json.put(",\"line\":");
-                json.lineNumber(j >= 0 ? lines[static_cast<std::size_t>(j)] : 0);
+                putLineNumber(json, j >= 0 ? lines[static_cast<std::size_t>(j)] : 0);
                 break;
             }
             case Source::Input:

@@ -4,6 +4,7 @@
 #include "IncomeTaxScale.h"
 #include "ShownFigure.h"
 #include "TaxYear.h"
+#include "TextBuffer.h"
 #include "TravelScale.h"
 
 #include <algorithm>
@@ -47,40 +48,40 @@ const char *captionText(const char *name, Language language)
 // The words of the text in both languages.
 struct Words
 {
-    const char *field;
-    const char *settingFromStore;
-    const char *settingFromColumn;
-    const char *rule;
-    const char *line;
-    const char *notPrinted;
-    const char *worked;
-    const char *given;
-    const char *smallerOf;
-    const char *largerOf;
-    const char *smallestOf;
-    const char *largestOf;
-    const char *andWord;
-    const char *cutWholeRand;
-    const char *notBelowZero;
-    const char *roundedCent;
-    const char *roundedRand;
-    const char *roundedDecimals;
-    const char *cutCents;
-    const char *roundedWhole;
-    const char *roundedOneDecimal;
-    const char *sameBracket;
-    const char *bracketUpTo;
-    const char *bracketFrom;
-    const char *bracketAbove;
-    const char *bracketFixed;
-    const char *bracketOfIncome;
-    const char *bracketOfExcess;
-    const char *negativeIncome;
-    const char *cutAsShown;
-    const char *inFull;
-    const char *foldedOne;
-    const char *foldedMany;
-    const char *foldedManyEnd;
+    std::string_view field;
+    std::string_view settingFromStore;
+    std::string_view settingFromColumn;
+    std::string_view rule;
+    std::string_view line;
+    std::string_view notPrinted;
+    std::string_view worked;
+    std::string_view given;
+    std::string_view smallerOf;
+    std::string_view largerOf;
+    std::string_view smallestOf;
+    std::string_view largestOf;
+    std::string_view andWord;
+    std::string_view cutWholeRand;
+    std::string_view notBelowZero;
+    std::string_view roundedCent;
+    std::string_view roundedRand;
+    std::string_view roundedDecimals;
+    std::string_view cutCents;
+    std::string_view roundedWhole;
+    std::string_view roundedOneDecimal;
+    std::string_view sameBracket;
+    std::string_view bracketUpTo;
+    std::string_view bracketFrom;
+    std::string_view bracketAbove;
+    std::string_view bracketFixed;
+    std::string_view bracketOfIncome;
+    std::string_view bracketOfExcess;
+    std::string_view negativeIncome;
+    std::string_view cutAsShown;
+    std::string_view inFull;
+    std::string_view foldedOne;
+    std::string_view foldedMany;
+    std::string_view foldedManyEnd;
 };
 
 constexpr Words kEnglish {"field", "setting, from the Setup panel's store", "setting, from this row's column ",
@@ -112,12 +113,12 @@ const Words &wordsFor(Language language)
     return language == Language::Afrikaans ? kAfrikaans : kEnglish;
 }
 
-void append(std::string &out, const char *text)
+void append(TextBuffer &out, std::string_view text)
 {
     out.append(text);
 }
 
-void appendNumber(std::string &out, long long number)
+void appendNumber(TextBuffer &out, long long number)
 {
     char text[24];
     char *end = text + sizeof text;
@@ -130,13 +131,13 @@ void appendNumber(std::string &out, long long number)
     } while (n > 0);
     if (negative)
         *--at = '-';
-    out.append(at, static_cast<std::size_t>(end - at));
+    out.append(std::string_view(at, static_cast<std::size_t>(end - at)));
 }
 
-void appendTwoDigits(std::string &out, int n)
+void appendTwoDigits(TextBuffer &out, int n)
 {
-    out.push_back(static_cast<char>('0' + n / 10 % 10));
-    out.push_back(static_cast<char>('0' + n % 10));
+    out.append(static_cast<char>('0' + n / 10 % 10));
+    out.append(static_cast<char>('0' + n % 10));
 }
 
 // How far a magnitude lies from the nearest whole number. Below 2^52 the
@@ -162,38 +163,40 @@ int heldDecimals(double value, int least)
     return MostDecimals;
 }
 
-void appendFigure(std::string &out, double value, int decimals)
+void appendFigure(TextBuffer &out, double value, figures::FigureFormat format)
 {
-    char text[figures::FigureTextCapacity];
-    const std::size_t length
-        = figures::writeFigure(value, {decimals, figures::Grouping::Grouped, figures::Cut::Nearest}, text);
-    out.append(text, length);
+    out.makeRoom(figures::FigureTextCapacity);
+    out.wroteTo(out.at() + figures::writeFigure(value, format, out.at()));
 }
 
-void appendShownAmount(std::string &out, const Step &step)
+void appendFigure(TextBuffer &out, double value, int decimals)
 {
-    char text[figures::FigureTextCapacity];
-    out.append(text, figures::writeFigure(step.amount, stepFormat(step, figures::Grouping::Grouped), text));
+    appendFigure(out, value, {decimals, figures::Grouping::Grouped, figures::Cut::Nearest});
 }
 
-void appendHeld(std::string &out, double value, int least)
+void appendShownAmount(TextBuffer &out, const Step &step)
+{
+    appendFigure(out, step.amount, stepFormat(step, figures::Grouping::Grouped));
+}
+
+void appendHeld(TextBuffer &out, double value, int least)
 {
     appendFigure(out, value, heldDecimals(value, least));
 }
 
-void appendRand(std::string &out, double wholeRand)
+void appendRand(TextBuffer &out, double wholeRand)
 {
     out.append("R ");
     appendFigure(out, wholeRand, 0);
 }
 
-void appendDate(std::string &out, int dayNumber)
+void appendDate(TextBuffer &out, int dayNumber)
 {
     const QDate date = taxrules::dateFromDayNumber(dayNumber);
     appendTwoDigits(out, date.day());
-    out.push_back('/');
+    out.append('/');
     appendTwoDigits(out, date.month());
-    out.push_back('/');
+    out.append('/');
     appendTwoDigits(out, date.year() / 100);
     appendTwoDigits(out, date.year() % 100);
 }
@@ -205,7 +208,7 @@ bool isPerCent(const Figure &figure)
 
 // A figure's value as it is written: a date as its date, a rate with its
 // per cent sign when asked, any other with every decimal it holds.
-void appendValue(std::string &out, const Figure &figure, bool withPercentSign, bool asShown)
+void appendValue(TextBuffer &out, const Figure &figure, bool withPercentSign, bool asShown)
 {
     if (figure.shape == Shape::Date) {
         appendDate(out, static_cast<int>(figure.amount));
@@ -219,7 +222,7 @@ void appendValue(std::string &out, const Figure &figure, bool withPercentSign, b
         out.append(" %");
 }
 
-void appendBracketWording(std::string &out, double income, Language language)
+void appendBracketWording(TextBuffer &out, double income, Language language)
 {
     const Words &w = wordsFor(language);
     const taxrules::IncomeTaxBracket b = taxrules::incomeTaxBracketFor(income);
@@ -249,8 +252,7 @@ void appendBracketWording(std::string &out, double income, Language language)
     appendRand(out, b.lowerEdge);
 }
 
-void appendSource(
-    std::string &out, const Figure &figure, int citedLine, bool repeatsBracket, const TextOptions &options)
+void appendSource(TextBuffer &out, const Figure &figure, int citedLine, bool repeatsBracket, const TextOptions &options)
 {
     const Words &w = wordsFor(options.language);
     switch (figure.source) {
@@ -417,11 +419,11 @@ double workedAgain(const Step &step, const Operands &o, bool *known)
     return step.amount;
 }
 
-bool appendArithmetic(std::string &out, const Step &step, const Operands &o, const Words &w);
+bool appendArithmetic(TextBuffer &out, const Step &step, const Operands &o, const Words &w);
 
 // One operand in the arithmetic: a negative one after the first in brackets.
 void appendOperand(
-    std::string &out, const Figure &figure, bool first, bool percentSign, bool asShown, const Step *exactly = nullptr)
+    TextBuffer &out, const Figure &figure, bool first, bool percentSign, bool asShown, const Step *exactly = nullptr)
 {
     if (exactly) {
         Operands inner;
@@ -442,7 +444,7 @@ void appendOperand(
         out.append(")");
 }
 
-void appendList(std::string &out, const Operands &o, const Words &w)
+void appendList(TextBuffer &out, const Operands &o, const Words &w)
 {
     for (std::size_t i = 0; i < o.size; ++i) {
         if (i > 0)
@@ -453,7 +455,7 @@ void appendList(std::string &out, const Operands &o, const Words &w)
 
 // The arithmetic as one line a person can key in; false when the step's
 // operation has none (a choice the sentence explains).
-bool appendArithmetic(std::string &out, const Step &step, const Operands &o, const Words &w)
+bool appendArithmetic(TextBuffer &out, const Step &step, const Operands &o, const Words &w)
 {
     const char *times = " × ";
     const char *over = " ÷ ";
@@ -584,7 +586,7 @@ bool close(double a, double b)
 }
 
 // "= 1 486.875 → 1 486.88 (rounded to the cent)", with any cut on the way.
-void appendResult(std::string &out, const Step &step, double worked, bool known, const Words &w)
+void appendResult(TextBuffer &out, const Step &step, double worked, bool known, const Words &w)
 {
     out.append(" = ");
     if (known && !close(worked, step.amount)) {
@@ -621,8 +623,8 @@ void appendResult(std::string &out, const Step &step, double worked, bool known,
             out.append(w.roundedOneDecimal);
         } else {
             char text[64];
-            const int length = std::snprintf(text, sizeof text, w.roundedDecimals, step.decimals);
-            out.append(text, static_cast<std::size_t>(length));
+            const int length = std::snprintf(text, sizeof text, w.roundedDecimals.data(), step.decimals);
+            out.append(std::string_view(text, static_cast<std::size_t>(length)));
         }
     }
 }
@@ -696,8 +698,9 @@ void numberLines(const Working &working, bool showFolded, std::vector<int> &line
     }
 }
 
-void appendWorkingText(std::string &out, const Working &working, const TextOptions &options)
+void appendWorkingText(std::string &text, const Working &working, const TextOptions &options)
 {
+    TextBuffer out(text);
     const Words &w = wordsFor(options.language);
     const bool afrikaans = options.language == Language::Afrikaans;
     const std::vector<Step> &steps = working.steps();
@@ -725,7 +728,8 @@ void appendWorkingText(std::string &out, const Working &working, const TextOptio
         const bool signed_ = step.operation == Operation::Sum || step.operation == Operation::SumOfShown
             || step.operation == Operation::Difference;
         // In a sum times a rate, the figures summed carry their signs.
-        const std::size_t summed = step.operation == Operation::SumProductQuotient ? std::max<std::size_t>(operandCount(step), 2) - 2 : 0;
+        const std::size_t summed
+            = step.operation == Operation::SumProductQuotient ? std::max<std::size_t>(operandCount(step), 2) - 2 : 0;
         std::size_t operandAt = 0;
         bool firstOperand = true;
         bool bracketSaid = false;
@@ -787,7 +791,7 @@ void appendWorkingText(std::string &out, const Working &working, const TextOptio
             appendResult(out, step, worked, known, w);
             out.append("\n");
         } else {
-            out.resize(before);
+            out.cutTo(before);
             // A step the sentence explains still shows the amount it holds in full.
             if (heldDecimals(step.amount, step.decimals) > step.decimals) {
                 out.append("   ");
