@@ -28,10 +28,10 @@ void recordRebate(Working &working, qint16 age, double rebate)
 
 Figure medicalShareCounted(bool below65)
 {
-    return below65
-        ? rule("share counted", 0, "medical aid counts only from age 65", 0, "mediese fonds tel eers vanaf ouderdom 65")
-        : rule("share counted", 1, "from age 65 medical aid counts in full", 0,
-            "vanaf ouderdom 65 tel mediese fonds ten volle");
+    return below65 ? rule("share counted", 0, "medical aid counts only from age 65", 0,
+                         "mediese fonds tel eers vanaf ouderdom 65")
+                   : rule("share counted", 1, "from age 65 medical aid counts in full", 0,
+                         "vanaf ouderdom 65 tel mediese fonds ten volle");
 }
 
 void recordMedicalAidCounted(Working &working, qint16 age, double entered, double counted)
