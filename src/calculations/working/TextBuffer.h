@@ -68,6 +68,10 @@ public:
     // What was written at at(), up to end.
     void wroteTo(const char *end) { m_size = static_cast<std::size_t>(end - m_out.data()); }
 
+    // Bytes written before, from at on: to be copied once more, as the
+    // string may move when room is made.
+    std::string_view written(std::size_t at, std::size_t length) const { return {m_out.data() + at, length}; }
+
     // Unchecked: within room made before.
     void put(char c) { m_out[m_size++] = c; }
     void put(std::string_view text)

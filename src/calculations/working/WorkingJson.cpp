@@ -51,21 +51,22 @@ const char *operationName(Operation operation)
     return "";
 }
 
-const char *sourceName(Source source)
+// A figure's source with its key, as it follows the amount.
+std::string_view sourcePiece(Source source)
 {
     switch (source) {
     case Source::Input:
-        return "input";
+        return ",\"source\":\"input\"";
     case Source::Setting:
-        return "setting";
+        return ",\"source\":\"setting\"";
     case Source::Rule:
-        return "rule";
+        return ",\"source\":\"rule\"";
     case Source::Constant:
-        return "constant";
+        return ",\"source\":\"constant\"";
     case Source::Step:
-        return "step";
+        return ",\"source\":\"step\"";
     }
-    return "";
+    return {};
 }
 
 // The settings by the value names the batch's columns use.
@@ -105,7 +106,6 @@ enum class Quoting {
     FigureHead, // {"name":"Salary","amount":
     StepHead, // {"name":"AnnualSalary","line":
     StepHeadWithCaption, // {"name":"AnnualSalary","caption":"Salary for the year","line":
-    SourcePiece, // ,"source":"input"
 };
 
 // The last text seen at a slot, found without hashing.
@@ -140,9 +140,6 @@ template <Quoting quoting> const std::string &quotedStatic(const char *text)
                 break;
             case Quoting::StepHead:
                 made = "{\"name\":" + quotedStatic<Quoting::Plain>(text) + ",\"line\":";
-                break;
-            case Quoting::SourcePiece:
-                made = ",\"source\":" + quotedStatic<Quoting::Plain>(text);
                 break;
             case Quoting::StepHeadWithCaption: {
                 Step step;
@@ -370,6 +367,15 @@ void appendWorkingJson(std::string &out, const Working &working, const SettingOr
         if (origins && origins->column[s])
             appendJsonString(columns[s], origins->column[s]);
     }
+    // Where each step's amount was written, so that a figure or a shown
+    // amount of the same value is a copy of its text.
+    struct Written
+    {
+        std::size_t at = 0;
+        std::size_t length = 0;
+    };
+    thread_local std::vector<Written> amounts;
+    amounts.resize(steps.size());
     TextBuffer json(out);
     json.makeRoom(1);
     json.put('[');
@@ -384,9 +390,16 @@ void appendWorkingJson(std::string &out, const Working &working, const SettingOr
         json.put(head);
         putLineNumber(json, lines[i]);
         json.put(",\"amount\":");
+        Written &amount = amounts[i];
+        amount.at = json.size();
         putNumber(json, step.amount);
+        amount.length = json.size() - amount.at;
         json.put(",\"shown\":");
-        putNumber(json, figures::shownValue(step.amount, stepFormat(step)));
+        const double shown = figures::shownValue(step.amount, stepFormat(step));
+        if (shown == step.amount)
+            json.put(json.written(amount.at, amount.length));
+        else
+            putNumber(json, shown);
         if (withWords) {
             json.put(",\"sentence\":");
             json.put(sentence);
@@ -408,7 +421,7 @@ void appendWorkingJson(std::string &out, const Working &working, const SettingOr
         for (const Figure &figure : step.uses) {
             const std::string &figureHead = quotedStatic<Quoting::FigureHead>(
                 figure.source == Source::Setting ? settingName(figure.setting) : figure.name);
-            const std::string &source = quotedStatic<Quoting::SourcePiece>(sourceName(figure.source));
+            const std::string_view source = sourcePiece(figure.source);
             const std::string *said = nullptr; // a column or a rule's wording
             if (figure.source == Source::Setting)
                 said = &columns[static_cast<std::size_t>(figure.setting)];
@@ -420,7 +433,13 @@ void appendWorkingJson(std::string &out, const Working &working, const SettingOr
                 json.put(',');
             first = false;
             json.put(figureHead);
-            putNumber(json, figure.amount);
+            const int cited = figure.source == Source::Step ? nearestBefore(steps, i, figure.name) : -1;
+            if (cited >= 0 && steps[static_cast<std::size_t>(cited)].amount == figure.amount) {
+                const Written &same = amounts[static_cast<std::size_t>(cited)];
+                json.put(json.written(same.at, same.length));
+            } else {
+                putNumber(json, figure.amount);
+            }
             json.put(source);
             switch (figure.source) {
             case Source::Setting:
@@ -437,12 +456,10 @@ void appendWorkingJson(std::string &out, const Working &working, const SettingOr
                     json.put(*said);
                 }
                 break;
-            case Source::Step: {
-                const int j = nearestBefore(steps, i, figure.name);
+            case Source::Step:
                 json.put(",\"line\":");
-                putLineNumber(json, j >= 0 ? lines[static_cast<std::size_t>(j)] : 0);
+                putLineNumber(json, cited >= 0 ? lines[static_cast<std::size_t>(cited)] : 0);
                 break;
-            }
             case Source::Input:
             case Source::Constant:
                 break;
