@@ -1,6 +1,7 @@
 #include "WorkingText.h"
 
 #include "Captions.h"
+#include "FigureTexts.h"
 #include "IncomeTaxScale.h"
 #include "ShownFigure.h"
 #include "TaxYear.h"
@@ -15,7 +16,18 @@
 namespace working {
 namespace {
 
-constexpr int MostDecimals = 6;
+// The text as it is written, with the figures' texts kept for the row and
+// the rows after it.
+class TextOut : public TextBuffer
+{
+public:
+    TextOut(std::string &out, FigureTexts &texts)
+        : TextBuffer(out)
+        , figureTexts(texts)
+    { }
+
+    FigureTexts &figureTexts;
+};
 
 bool sameName(const char *a, const char *b)
 {
@@ -113,12 +125,12 @@ const Words &wordsFor(Language language)
     return language == Language::Afrikaans ? kAfrikaans : kEnglish;
 }
 
-void append(TextBuffer &out, std::string_view text)
+void append(TextOut &out, std::string_view text)
 {
     out.append(text);
 }
 
-void appendNumber(TextBuffer &out, long long number)
+void appendNumber(TextOut &out, long long number)
 {
     char text[24];
     char *end = text + sizeof text;
@@ -134,63 +146,34 @@ void appendNumber(TextBuffer &out, long long number)
     out.append(std::string_view(at, static_cast<std::size_t>(end - at)));
 }
 
-void appendTwoDigits(TextBuffer &out, int n)
+void appendTwoDigits(TextOut &out, int n)
 {
     out.append(static_cast<char>('0' + n / 10 % 10));
     out.append(static_cast<char>('0' + n % 10));
 }
 
-// How far a magnitude lies from the nearest whole number. Below 2^52 the
-// whole number is found by a cast rather than a call (the working's text
-// asks this of every figure): near a half, where the cast may pick the
-// other neighbour, either distance is near a half.
-double distanceFromWhole(double magnitude)
+void appendFigure(TextOut &out, double value, int decimals)
 {
-    if (magnitude >= 4503599627370496.0)
-        return std::fabs(magnitude - std::round(magnitude));
-    return std::fabs(magnitude - static_cast<double>(static_cast<std::uint64_t>(magnitude + 0.5)));
+    out.append(out.figureTexts.shown(value, decimals, figures::Cut::Nearest));
 }
 
-int heldDecimals(double value, int least)
+void appendShownAmount(TextOut &out, const Step &step)
 {
-    if (!std::isfinite(value))
-        return least;
-    static constexpr double kPowers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
-    for (int d = std::max(least, 0); d < MostDecimals; ++d) {
-        if (distanceFromWhole(std::fabs(value * kPowers[d])) < 1e-6)
-            return d;
-    }
-    return MostDecimals;
+    out.append(out.figureTexts.shown(step.amount, step.decimals, stepFormat(step).cut));
 }
 
-void appendFigure(TextBuffer &out, double value, figures::FigureFormat format)
+void appendHeld(TextOut &out, double value, int least)
 {
-    out.makeRoom(figures::FigureTextCapacity);
-    out.wroteTo(out.at() + figures::writeFigure(value, format, out.at()));
+    out.append(out.figureTexts.held(value, least).text);
 }
 
-void appendFigure(TextBuffer &out, double value, int decimals)
-{
-    appendFigure(out, value, {decimals, figures::Grouping::Grouped, figures::Cut::Nearest});
-}
-
-void appendShownAmount(TextBuffer &out, const Step &step)
-{
-    appendFigure(out, step.amount, stepFormat(step, figures::Grouping::Grouped));
-}
-
-void appendHeld(TextBuffer &out, double value, int least)
-{
-    appendFigure(out, value, heldDecimals(value, least));
-}
-
-void appendRand(TextBuffer &out, double wholeRand)
+void appendRand(TextOut &out, double wholeRand)
 {
     out.append("R ");
     appendFigure(out, wholeRand, 0);
 }
 
-void appendDate(TextBuffer &out, int dayNumber)
+void appendDate(TextOut &out, int dayNumber)
 {
     const QDate date = taxrules::dateFromDayNumber(dayNumber);
     appendTwoDigits(out, date.day());
@@ -208,7 +191,7 @@ bool isPerCent(const Figure &figure)
 
 // A figure's value as it is written: a date as its date, a rate with its
 // per cent sign when asked, any other with every decimal it holds.
-void appendValue(TextBuffer &out, const Figure &figure, bool withPercentSign, bool asShown)
+void appendValue(TextOut &out, const Figure &figure, bool withPercentSign, bool asShown)
 {
     if (figure.shape == Shape::Date) {
         appendDate(out, static_cast<int>(figure.amount));
@@ -222,7 +205,7 @@ void appendValue(TextBuffer &out, const Figure &figure, bool withPercentSign, bo
         out.append(" %");
 }
 
-void appendBracketWording(TextBuffer &out, double income, Language language)
+void appendBracketWording(TextOut &out, double income, Language language)
 {
     const Words &w = wordsFor(language);
     const taxrules::IncomeTaxBracket b = taxrules::incomeTaxBracketFor(income);
@@ -230,7 +213,7 @@ void appendBracketWording(TextBuffer &out, double income, Language language)
         append(out, w.bracketUpTo);
         appendRand(out, b.upperEdge);
         out.append(": ");
-        appendFigure(out, b.ratePercent, heldDecimals(b.ratePercent, 0));
+        appendHeld(out, b.ratePercent, 0);
         out.append(" ");
         append(out, w.bracketOfIncome);
         return;
@@ -247,12 +230,12 @@ void appendBracketWording(TextBuffer &out, double income, Language language)
     append(out, w.bracketFixed);
     appendFigure(out, b.fixedAmount, 0);
     out.append(" + ");
-    appendFigure(out, b.ratePercent, heldDecimals(b.ratePercent, 0));
+    appendHeld(out, b.ratePercent, 0);
     append(out, w.bracketOfExcess);
     appendRand(out, b.lowerEdge);
 }
 
-void appendSource(TextBuffer &out, const Figure &figure, int citedLine, bool repeatsBracket, const TextOptions &options)
+void appendSource(TextOut &out, const Figure &figure, int citedLine, bool repeatsBracket, const TextOptions &options)
 {
     const Words &w = wordsFor(options.language);
     switch (figure.source) {
@@ -419,11 +402,11 @@ double workedAgain(const Step &step, const Operands &o, bool *known)
     return step.amount;
 }
 
-bool appendArithmetic(TextBuffer &out, const Step &step, const Operands &o, const Words &w);
+bool appendArithmetic(TextOut &out, const Step &step, const Operands &o, const Words &w);
 
 // One operand in the arithmetic: a negative one after the first in brackets.
 void appendOperand(
-    TextBuffer &out, const Figure &figure, bool first, bool percentSign, bool asShown, const Step *exactly = nullptr)
+    TextOut &out, const Figure &figure, bool first, bool percentSign, bool asShown, const Step *exactly = nullptr)
 {
     if (exactly) {
         Operands inner;
@@ -444,7 +427,7 @@ void appendOperand(
         out.append(")");
 }
 
-void appendList(TextBuffer &out, const Operands &o, const Words &w)
+void appendList(TextOut &out, const Operands &o, const Words &w)
 {
     for (std::size_t i = 0; i < o.size; ++i) {
         if (i > 0)
@@ -455,7 +438,7 @@ void appendList(TextBuffer &out, const Operands &o, const Words &w)
 
 // The arithmetic as one line a person can key in; false when the step's
 // operation has none (a choice the sentence explains).
-bool appendArithmetic(TextBuffer &out, const Step &step, const Operands &o, const Words &w)
+bool appendArithmetic(TextOut &out, const Step &step, const Operands &o, const Words &w)
 {
     const char *times = " × ";
     const char *over = " ÷ ";
@@ -586,7 +569,7 @@ bool close(double a, double b)
 }
 
 // "= 1 486.875 → 1 486.88 (rounded to the cent)", with any cut on the way.
-void appendResult(TextBuffer &out, const Step &step, double worked, bool known, const Words &w)
+void appendResult(TextOut &out, const Step &step, double worked, bool known, const Words &w)
 {
     out.append(" = ");
     if (known && !close(worked, step.amount)) {
@@ -610,7 +593,7 @@ void appendResult(TextBuffer &out, const Step &step, double worked, bool known, 
     } else {
         appendHeld(out, step.amount, step.decimals);
     }
-    if (heldDecimals(step.amount, step.decimals) > step.decimals) {
+    if (out.figureTexts.held(step.amount, step.decimals).decimals > step.decimals) {
         out.append(" → ");
         appendShownAmount(out, step);
         if (step.shownCutDown) {
@@ -700,7 +683,8 @@ void numberLines(const Working &working, bool showFolded, std::vector<int> &line
 
 void appendWorkingText(std::string &text, const Working &working, const TextOptions &options)
 {
-    TextBuffer out(text);
+    thread_local FigureTexts figureTexts;
+    TextOut out(text, figureTexts);
     const Words &w = wordsFor(options.language);
     const bool afrikaans = options.language == Language::Afrikaans;
     const std::vector<Step> &steps = working.steps();
@@ -774,7 +758,8 @@ void appendWorkingText(std::string &text, const Working &working, const TextOpti
                 continue;
             const std::size_t k = operands.size++;
             operands.figure[k] = &figure;
-            if (figure.source == Source::Step && heldDecimals(figure.amount, figure.decimals) == MostDecimals) {
+            if (figure.source == Source::Step
+                && out.figureTexts.held(figure.amount, figure.decimals).decimals == MostDecimals) {
                 const int j = citedStep(steps, i, figure.name);
                 const Step *cited = j >= 0 ? &steps[static_cast<std::size_t>(j)] : nullptr;
                 if (cited && cited->amount == figure.amount
@@ -793,7 +778,7 @@ void appendWorkingText(std::string &text, const Working &working, const TextOpti
         } else {
             out.cutTo(before);
             // A step the sentence explains still shows the amount it holds in full.
-            if (heldDecimals(step.amount, step.decimals) > step.decimals) {
+            if (out.figureTexts.held(step.amount, step.decimals).decimals > step.decimals) {
                 out.append("   ");
                 out.append(w.inFull);
                 appendHeld(out, step.amount, step.decimals);
