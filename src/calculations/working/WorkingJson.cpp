@@ -166,16 +166,6 @@ const std::string &escaped(const char *text)
     return quotedStatic<Quoting::Escaped>(text);
 }
 
-int nearestBefore(const std::vector<Step> &steps, std::size_t i, const char *name)
-{
-    for (std::size_t j = i; j-- > 0;) {
-        const char *other = steps[j].valueName;
-        if (other == name || (other[0] == name[0] && std::strcmp(other, name) == 0))
-            return static_cast<int>(j);
-    }
-    return -1;
-}
-
 // Room for every part of a step but its texts and its figures': keys,
 // numbers, flags.
 constexpr std::size_t StepRoom = 256 + 3 * JsonNumberCapacity;
@@ -359,7 +349,9 @@ void appendWorkingJson(std::string &out, const Working &working, const SettingOr
 {
     const std::vector<Step> &steps = working.steps();
     thread_local std::vector<int> lines;
-    numberLines(working, false, lines);
+    thread_local CitedSteps cited;
+    cited.find(working);
+    numberLines(working, false, cited, lines);
     // The columns the row's settings came from, escaped once for the row.
     thread_local std::array<std::string, SettingCount> columns;
     for (std::size_t s = 0; s < SettingCount; ++s) {
@@ -418,7 +410,8 @@ void appendWorkingJson(std::string &out, const Working &working, const SettingOr
             json.put(",\"addsNothing\":true");
         json.put(",\"uses\":[");
         bool first = true;
-        for (const Figure &figure : step.uses) {
+        for (std::size_t f = 0; f < step.uses.size(); ++f) {
+            const Figure &figure = step.uses[f];
             const std::string &figureHead = quotedStatic<Quoting::FigureHead>(
                 figure.source == Source::Setting ? settingName(figure.setting) : figure.name);
             const std::string_view source = sourcePiece(figure.source);
@@ -433,9 +426,9 @@ void appendWorkingJson(std::string &out, const Working &working, const SettingOr
                 json.put(',');
             first = false;
             json.put(figureHead);
-            const int cited = figure.source == Source::Step ? nearestBefore(steps, i, figure.name) : -1;
-            if (cited >= 0 && steps[static_cast<std::size_t>(cited)].amount == figure.amount) {
-                const Written &same = amounts[static_cast<std::size_t>(cited)];
+            const int from = cited.of(i, f);
+            if (from >= 0 && steps[static_cast<std::size_t>(from)].amount == figure.amount) {
+                const Written &same = amounts[static_cast<std::size_t>(from)];
                 json.put(json.written(same.at, same.length));
             } else {
                 putNumber(json, figure.amount);
@@ -458,7 +451,7 @@ void appendWorkingJson(std::string &out, const Working &working, const SettingOr
                 break;
             case Source::Step:
                 json.put(",\"line\":");
-                putLineNumber(json, cited >= 0 ? lines[static_cast<std::size_t>(cited)] : 0);
+                putLineNumber(json, from >= 0 ? lines[static_cast<std::size_t>(from)] : 0);
                 break;
             case Source::Input:
             case Source::Constant:

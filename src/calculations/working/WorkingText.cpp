@@ -29,11 +29,6 @@ public:
     FigureTexts &figureTexts;
 };
 
-bool sameName(const char *a, const char *b)
-{
-    return a == b || (a[0] == b[0] && std::strcmp(a, b) == 0);
-}
-
 const char *pick(const Caption &caption, Language language)
 {
     return language == Language::Afrikaans ? caption.afrikaans : caption.english;
@@ -612,16 +607,6 @@ void appendResult(TextOut &out, const Step &step, double worked, bool known, con
     }
 }
 
-// The step of the same name nearest before step i, or -1.
-int citedStep(const std::vector<Step> &steps, std::size_t i, const char *name)
-{
-    for (std::size_t j = i; j-- > 0;) {
-        if (sameName(steps[j].valueName, name))
-            return static_cast<int>(j);
-    }
-    return -1;
-}
-
 std::size_t operandCount(const Step &step)
 {
     std::size_t count = 0;
@@ -652,7 +637,7 @@ const char *stepCaption(const Step &step, Language language)
     return captionText(step.valueName, language);
 }
 
-void numberLines(const Working &working, bool showFolded, std::vector<int> &lines)
+void numberLines(const Working &working, bool showFolded, const CitedSteps &cited, std::vector<int> &lines)
 {
     const std::vector<Step> &steps = working.steps();
     lines.assign(steps.size(), 0);
@@ -666,10 +651,8 @@ void numberLines(const Working &working, bool showFolded, std::vector<int> &line
             printed[i] = showFolded || !step.addsNothing || holdsSetting(step);
         if (!printed[i])
             continue;
-        for (const Figure &figure : step.uses) {
-            if (figure.source != Source::Step)
-                continue;
-            const int j = citedStep(steps, i, figure.name);
+        for (std::size_t k = 0; k < step.uses.size(); ++k) {
+            const int j = cited.of(i, k);
             if (j >= 0)
                 printed[static_cast<std::size_t>(j)] = 1;
         }
@@ -689,7 +672,9 @@ void appendWorkingText(std::string &text, const Working &working, const TextOpti
     const bool afrikaans = options.language == Language::Afrikaans;
     const std::vector<Step> &steps = working.steps();
     thread_local std::vector<int> lines;
-    numberLines(working, options.showFolded, lines);
+    thread_local CitedSteps cited;
+    cited.find(working);
+    numberLines(working, options.showFolded, cited, lines);
     int folded = 0;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const Step &step = steps[i];
@@ -717,7 +702,8 @@ void appendWorkingText(std::string &text, const Working &working, const TextOpti
         std::size_t operandAt = 0;
         bool firstOperand = true;
         bool bracketSaid = false;
-        for (const Figure &figure : step.uses) {
+        for (std::size_t f = 0; f < step.uses.size(); ++f) {
+            const Figure &figure = step.uses[f];
             out.append("   ");
             if (figure.reason) {
                 out.append(w.given);
@@ -742,29 +728,28 @@ void appendWorkingText(std::string &text, const Working &working, const TextOpti
                 out.append(" ");
                 appendValue(out, figure, figure.shape == Shape::Percent, step.operation == Operation::SumOfShown);
             }
-            int cited = 0;
-            if (figure.source == Source::Step) {
-                const int j = citedStep(steps, i, figure.name);
-                cited = j >= 0 ? lines[static_cast<std::size_t>(j)] : 0;
-            }
+            const int j = cited.of(i, f);
+            const int citedLine = j >= 0 ? lines[static_cast<std::size_t>(j)] : 0;
             const bool bracket = figure.source == Source::Rule && figure.wording == RuleWording::IncomeTaxBracket;
-            appendSource(out, figure, cited, bracket && bracketSaid, options);
+            appendSource(out, figure, citedLine, bracket && bracketSaid, options);
             bracketSaid = bracketSaid || bracket;
             out.append("\n");
         }
         Operands operands;
-        for (const Figure &figure : step.uses) {
+        for (std::size_t f = 0; f < step.uses.size(); ++f) {
+            const Figure &figure = step.uses[f];
             if (figure.reason)
                 continue;
             const std::size_t k = operands.size++;
             operands.figure[k] = &figure;
             if (figure.source == Source::Step
                 && out.figureTexts.held(figure.amount, figure.decimals).decimals == MostDecimals) {
-                const int j = citedStep(steps, i, figure.name);
-                const Step *cited = j >= 0 ? &steps[static_cast<std::size_t>(j)] : nullptr;
-                if (cited && cited->amount == figure.amount
-                    && (cited->operation == Operation::Quotient || cited->operation == Operation::ProductQuotient))
-                    operands.exactly[k] = cited;
+                const int j = cited.of(i, f);
+                const Step *quotient = j >= 0 ? &steps[static_cast<std::size_t>(j)] : nullptr;
+                if (quotient && quotient->amount == figure.amount
+                    && (quotient->operation == Operation::Quotient
+                        || quotient->operation == Operation::ProductQuotient))
+                    operands.exactly[k] = quotient;
             }
         }
         const std::size_t before = out.size();
