@@ -167,6 +167,20 @@ std::size_t writeFigure(double value, FigureFormat format, char *out)
 
 double shownValue(double value, FigureFormat format)
 {
+    // A value already at its decimals (nearly every one) shows as itself,
+    // found with a product and a quotient: below 2^50 the product lies
+    // within a sixteenth of the exact one, so a whole product is the units
+    // rounding to the nearest finds, and the quotient the figure they give.
+    if (format.cut == Cut::Nearest && format.decimals >= 0 && format.decimals <= 6) {
+        static constexpr double kScale[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+        const double magnitude = std::fabs(value);
+        const double scaled = magnitude * kScale[format.decimals];
+        if (scaled < 1125899906842624.0) {
+            const double units = static_cast<double>(static_cast<std::uint64_t>(scaled));
+            if (units == scaled && units / kScale[format.decimals] == magnitude)
+                return units == 0 ? 0.0 : value;
+        }
+    }
     if (!showable(value, format.decimals))
         return value;
     const bool negative = std::signbit(value);

@@ -73,13 +73,14 @@ void CitedSteps::find(const Working &working)
     thread_local Latest latest;
     latest.startReading();
     const std::vector<Step> &steps = working.steps();
-    m_cited.assign(steps.size() * FigureList::Capacity, -1);
+    // Only the places of figures a step has are written, and read.
+    m_cited.resize(steps.size() * FigureList::Capacity);
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const Step &step = steps[i];
         for (std::size_t k = 0; k < step.uses.size(); ++k) {
             const Figure &figure = step.uses[k];
-            if (figure.source == Source::Step)
-                m_cited[i * FigureList::Capacity + k] = latest.of(latest.numbers.of(figure.name));
+            m_cited[i * FigureList::Capacity + k]
+                = figure.source == Source::Step ? latest.of(latest.numbers.of(figure.name)) : -1;
         }
         latest.set(latest.numbers.of(step.valueName), static_cast<int>(i));
     }

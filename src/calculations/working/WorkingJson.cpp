@@ -118,10 +118,12 @@ struct QuotedSlot
 template <Quoting quoting> const std::string &quotedStatic(const char *text)
 {
     thread_local std::unordered_map<const char *, std::string> texts;
-    thread_local std::array<QuotedSlot, 512> recent {};
+    // Room for many more texts than a working has, so that two seldom
+    // share a slot and take turns in it.
+    thread_local std::array<QuotedSlot, 4096> recent {};
     // Static texts lie packed together: a multiplying hash spreads them.
     const std::uintptr_t hash = reinterpret_cast<std::uintptr_t>(text) * 0x9E3779B97F4A7C15u;
-    QuotedSlot &slot = recent[hash >> (sizeof(std::uintptr_t) * 8 - 9)];
+    QuotedSlot &slot = recent[hash >> (sizeof(std::uintptr_t) * 8 - 12)];
     if (slot.text != text) {
         const auto [found, added] = texts.try_emplace(text);
         if (added) {
@@ -194,6 +196,22 @@ std::uint64_t escapesIn(std::uint64_t word)
 
 void appendJsonString(std::string &out, std::string_view text)
 {
+    // A short text with nothing to escape (a header, a cell, a name): one
+    // append of it quoted, without making room in the string twice over.
+    constexpr std::size_t Short = 62;
+    if (text.size() <= Short) {
+        char quoted[Short + 2];
+        quoted[0] = '"';
+        copyBytes(quoted + 1, text.data(), text.size());
+        quoted[text.size() + 1] = '"';
+        std::size_t clean = 0;
+        while (clean < text.size() && !mustEscape(static_cast<unsigned char>(text[clean])))
+            ++clean;
+        if (clean == text.size()) {
+            out.append(quoted, text.size() + 2);
+            return;
+        }
+    }
     static constexpr char hex[] = "0123456789abcdef";
     const char *from = text.data();
     const char *const end = from + text.size();
