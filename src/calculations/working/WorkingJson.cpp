@@ -78,11 +78,35 @@ const char *settingName(SettingId setting)
     return names[static_cast<std::size_t>(setting)];
 }
 
-// A number, within room made before (at most JsonNumberCapacity bytes).
-void putNumber(TextBuffer &json, double value)
+// The numbers' texts, kept once written: a row's inputs come back in step
+// after step, and the rules' figures and the constants in every row.
+class NumberTexts
 {
-    json.wroteTo(json.at() + writeJsonNumber(value, json.at()));
-}
+public:
+    // Within room made before (at most JsonNumberCapacity bytes).
+    void put(TextBuffer &json, double value)
+    {
+        std::uint64_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        Slot &slot = m_slots[(bits * 0x9E3779B97F4A7C15u) >> 56];
+        if (!slot.used || slot.bits != bits) {
+            slot.used = true;
+            slot.bits = bits;
+            slot.length = static_cast<std::uint8_t>(writeJsonNumber(value, slot.text));
+        }
+        json.put(std::string_view(slot.text, slot.length));
+    }
+
+private:
+    struct Slot
+    {
+        std::uint64_t bits = 0;
+        bool used = false;
+        std::uint8_t length = 0;
+        char text[JsonNumberCapacity];
+    };
+    std::array<Slot, 256> m_slots {};
+};
 
 // A step's line, null for one the text leaves out.
 void putLineNumber(TextBuffer &json, int line)
@@ -367,6 +391,7 @@ void appendWorkingJson(std::string &out, const Working &working, const SettingOr
 {
     const std::vector<Step> &steps = working.steps();
     thread_local std::vector<int> lines;
+    thread_local NumberTexts numbers;
     thread_local CitedSteps cited;
     cited.find(working);
     numberLines(working, false, cited, lines);
@@ -402,14 +427,14 @@ void appendWorkingJson(std::string &out, const Working &working, const SettingOr
         json.put(",\"amount\":");
         Written &amount = amounts[i];
         amount.at = json.size();
-        putNumber(json, step.amount);
+        numbers.put(json, step.amount);
         amount.length = json.size() - amount.at;
         json.put(",\"shown\":");
         const double shown = figures::shownValue(step.amount, stepFormat(step));
         if (shown == step.amount)
             json.put(json.written(amount.at, amount.length));
         else
-            putNumber(json, shown);
+            numbers.put(json, shown);
         if (withWords) {
             json.put(",\"sentence\":");
             json.put(sentence);
@@ -449,7 +474,7 @@ void appendWorkingJson(std::string &out, const Working &working, const SettingOr
                 const Written &same = amounts[static_cast<std::size_t>(from)];
                 json.put(json.written(same.at, same.length));
             } else {
-                putNumber(json, figure.amount);
+                numbers.put(json, figure.amount);
             }
             json.put(source);
             switch (figure.source) {
