@@ -202,18 +202,24 @@ bool mustEscape(unsigned char c)
     return c < 0x20 || c == '"' || c == '\\';
 }
 
-// The bytes of an eight-byte word that a JSON string must escape (a
-// control character, a quote, a backslash), each marked by its high bit.
-// The first mark is exact; a borrow may add false ones after it.
-std::uint64_t escapesIn(std::uint64_t word)
+// Sixteen bytes as one value: the compiler works on them all at once with
+// the processor's vector instructions.
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+
+// The place in sixteen bytes of the first that a JSON string must escape
+// (a control character, a quote, a backslash), or 16 for none.
+int firstEscapeIn(const char *bytes)
 {
-    constexpr std::uint64_t ones = 0x0101010101010101u;
-    constexpr std::uint64_t highs = 0x8080808080808080u;
-    // A byte below n sets its high bit in (word - n * ones) & ~word;
-    // a byte equal to c is a zero byte of word ^ c * ones.
-    const std::uint64_t quote = word ^ (ones * '"');
-    const std::uint64_t backslash = word ^ (ones * '\\');
-    return (((word - ones * 0x20) & ~word) | ((quote - ones) & ~quote) | ((backslash - ones) & ~backslash)) & highs;
+    Bytes16 block;
+    std::memcpy(&block, bytes, sizeof block);
+    const Bytes16 marks = (block < 0x20) | (block == '"') | (block == '\\');
+    std::uint64_t low;
+    std::uint64_t high;
+    std::memcpy(&low, &marks, sizeof low);
+    std::memcpy(&high, reinterpret_cast<const char *>(&marks) + 8, sizeof high);
+    if (low != 0)
+        return __builtin_ctzll(low) / 8;
+    return high != 0 ? 8 + __builtin_ctzll(high) / 8 : 16;
 }
 
 } // namespace
@@ -248,23 +254,18 @@ void appendJsonString(std::string &out, std::string_view text)
     char *roomEnd = to + json.room();
     *to++ = '"';
     for (;;) {
-        // Eight bytes at a time (the working's text runs to thousands of
-        // bytes a row), each word copied whole; then to the first escape.
+        // Sixteen bytes at a time (the working's text runs to thousands
+        // of bytes a row), each block copied whole; then to the first escape.
         bool escape = false;
-        while (end - from >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, from, sizeof word);
-            std::memcpy(to, &word, sizeof word);
-            const std::uint64_t marks = escapesIn(word);
-            if (marks != 0) {
-                const int clean = __builtin_ctzll(marks) / 8;
-                from += clean;
-                to += clean;
+        while (end - from >= 16) {
+            std::memcpy(to, from, 16);
+            const int clean = firstEscapeIn(from);
+            from += clean;
+            to += clean;
+            if (clean < 16) {
                 escape = true;
                 break;
             }
-            from += 8;
-            to += 8;
         }
         if (!escape) {
             while (from < end && !mustEscape(static_cast<unsigned char>(*from)))

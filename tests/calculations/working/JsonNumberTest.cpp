@@ -104,6 +104,26 @@ std::string escapedByHand(const std::string &text)
 // Strings are scanned eight bytes at a time: a character to escape at every
 // place of a word, at the ends, in runs, beside UTF-8 and bytes near the
 // ones looked for.
+// Long texts as well, escapes thin or thick (a text of nothing but control
+// characters grows to six times its length), after what the string holds.
+TEST(JsonString, EscapesLongTextsWithFewOrManyEscapes)
+{
+    const std::string pieces[]
+        = {"\"", "\\", "\n", "\t", std::string(1, '\0'), "\x1f", "a", "é", "½ × ", "Salary ", "\x7f"};
+    std::mt19937_64 random(28);
+    for (int i = 0; i < 3000; ++i) {
+        const std::size_t length = random() % 600;
+        const bool escapesOnly = random() % 2 == 0; // the first six pieces
+        std::string text;
+        while (text.size() < length)
+            text += pieces[escapesOnly ? random() % 6 : random() % 11];
+        std::string out = std::string(random() % 40, 'x');
+        const std::string before = out;
+        working::appendJsonString(out, text);
+        ASSERT_EQ(out, before + escapedByHand(text)) << i;
+    }
+}
+
 TEST(JsonString, EscapesWhatJsonMustAtEveryPlace)
 {
     const std::string specials[] = {"\"", "\\", "\n", "\r", "\t", std::string(1, '\0'), "\x01", "\x1f"};
