@@ -108,13 +108,18 @@ private:
     std::array<Slot, 256> m_slots {};
 };
 
-// A step's line, null for one the text leaves out.
-void putLineNumber(TextBuffer &json, int line)
+// A step's line, null for one the text leaves out; within room made before.
+inline void putLineNumber(TextBuffer &json, int line)
 {
-    if (line > 0)
-        json.wroteTo(figures::writeDecimalDigits(static_cast<std::uint64_t>(line), json.at()));
-    else
+    if (line <= 0) {
         json.put("null");
+    } else if (line < 100) { // every working's lines but the longest
+        if (line >= 10)
+            json.put(figures::kDigitPairs[line * 2]);
+        json.put(figures::kDigitPairs[line * 2 + 1]);
+    } else {
+        json.wroteTo(figures::writeDecimalDigits(static_cast<std::uint64_t>(line), json.at()));
+    }
 }
 
 // A static text as a JSON string, made once: the texts a working is

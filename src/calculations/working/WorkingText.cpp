@@ -34,22 +34,27 @@ const char *pick(const Caption &caption, Language language)
     return language == Language::Afrikaans ? caption.afrikaans : caption.english;
 }
 
-const char *captionText(const char *name, Language language)
+// A value's caption in the language, its length known: the name itself
+// for one without a caption.
+std::string_view captionView(const char *name, Language language)
 {
     // The names are static texts: the same pointer finds the same caption,
-    // without hashing its text again.
+    // without hashing its text again, nor counting its length.
     struct Seen
     {
         const char *name = nullptr;
-        const Caption *caption = nullptr;
+        std::string_view english;
+        std::string_view afrikaans;
     };
     thread_local std::array<Seen, 256> seen {};
     Seen &slot = seen[(reinterpret_cast<std::uintptr_t>(name) >> 3) % seen.size()];
     if (slot.name != name) {
+        const Caption *caption = captionOf(name);
         slot.name = name;
-        slot.caption = captionOf(name);
+        slot.english = caption ? caption->english : name;
+        slot.afrikaans = caption ? caption->afrikaans : name;
     }
-    return slot.caption ? pick(*slot.caption, language) : name;
+    return language == Language::Afrikaans ? slot.afrikaans : slot.english;
 }
 
 // The words of the text in both languages.
@@ -298,11 +303,11 @@ void appendSource(TextOut &out, const Figure &figure, int citedLine, bool repeat
     }
 }
 
-const char *figureCaption(const Figure &figure, Language language)
+std::string_view figureCaption(const Figure &figure, Language language)
 {
     if (figure.source == Source::Setting)
         return pick(settingCaption(figure.setting), language);
-    return captionText(figure.name, language);
+    return captionView(figure.name, language);
 }
 
 // The operands a step works with: its figures less the reasons.
@@ -634,7 +639,7 @@ std::size_t writeHeldFigure(double value, int leastDecimals, char *out)
 
 const char *stepCaption(const Step &step, Language language)
 {
-    return captionText(step.valueName, language);
+    return captionView(step.valueName, language).data();
 }
 
 void numberLines(const Working &working, bool showFolded, const CitedSteps &cited, std::vector<int> &lines)
@@ -684,7 +689,7 @@ void appendWorkingText(std::string &text, const Working &working, const TextOpti
         }
         appendNumber(out, lines[i]);
         out.append(". ");
-        out.append(stepCaption(step, options.language));
+        out.append(captionView(step.valueName, options.language));
         out.append(" = ");
         appendShownAmount(out, step);
         out.append("\n");
