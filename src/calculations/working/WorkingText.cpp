@@ -77,7 +77,7 @@ struct Words
     std::string_view notBelowZero;
     std::string_view roundedCent;
     std::string_view roundedRand;
-    std::string_view roundedDecimals;
+    std::string_view roundedDecimals; // a format, its %d the decimals (and a literal, so ending in a nul)
     std::string_view cutCents;
     std::string_view roundedWhole;
     std::string_view roundedOneDecimal;

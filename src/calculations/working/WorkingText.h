@@ -40,7 +40,7 @@ struct TextOptions
 
 // The line each step is printed on, 1, 2, 3 ... as printed; 0 for a step
 // left out. A step that adds nothing is left out unless asked for, unless a
-// printed step cites it or it holds a setting.
+// printed step cites it or it holds a setting. cited: found for this working.
 void numberLines(const Working &working, bool showFolded, const CitedSteps &cited, std::vector<int> &lines);
 
 // The text as UTF-8, appended to out: the quick form for the batch.
