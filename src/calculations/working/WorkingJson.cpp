@@ -149,10 +149,10 @@ template <Quoting quoting> const std::string &quotedStatic(const char *text)
     thread_local std::unordered_map<const char *, std::string> texts;
     // Room for many more texts than a working has, so that two seldom
     // share a slot and take turns in it.
-    thread_local std::array<QuotedSlot, 4096> recent {};
+    thread_local std::array<QuotedSlot, 2048> recent {};
     // Static texts lie packed together: a multiplying hash spreads them.
     const std::uintptr_t hash = reinterpret_cast<std::uintptr_t>(text) * 0x9E3779B97F4A7C15u;
-    QuotedSlot &slot = recent[hash >> (sizeof(std::uintptr_t) * 8 - 12)];
+    QuotedSlot &slot = recent[hash >> (sizeof(std::uintptr_t) * 8 - 11)];
     if (slot.text != text) {
         const auto [found, added] = texts.try_emplace(text);
         if (added) {
