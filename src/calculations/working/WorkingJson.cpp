@@ -83,8 +83,9 @@ const char *settingName(SettingId setting)
 class NumberTexts
 {
 public:
-    // Within room made before (at most JsonNumberCapacity bytes).
-    void put(TextBuffer &json, double value)
+    // Within room made before (at most JsonNumberCapacity bytes). Returns
+    // the decimals the text has; -1 for one with an exponent or none at all.
+    int put(TextBuffer &json, double value)
     {
         std::uint64_t bits;
         std::memcpy(&bits, &value, sizeof bits);
@@ -93,8 +94,14 @@ public:
             slot.used = true;
             slot.bits = bits;
             slot.length = static_cast<std::uint8_t>(writeJsonNumber(value, slot.text));
+            const std::string_view text(slot.text, slot.length);
+            const std::size_t point = text.find('.');
+            slot.decimals = text.find_first_of("en") != std::string_view::npos ? -1
+                : point == std::string_view::npos                              ? 0
+                                                  : static_cast<int>(slot.length - point - 1);
         }
         json.put(std::string_view(slot.text, slot.length));
+        return slot.decimals;
     }
 
 private:
@@ -103,10 +110,23 @@ private:
         std::uint64_t bits = 0;
         bool used = false;
         std::uint8_t length = 0;
+        int decimals = 0;
         char text[JsonNumberCapacity];
     };
     std::array<Slot, 256> m_slots {};
 };
+
+// Whether a step's amount shows as the number written for it, that number
+// having writtenDecimals decimals: the shortest text that reads back as the
+// amount, with no more decimals than the amount is shown with, is the
+// figure rounding to the nearest shows. Below 2^50 units the amount lies
+// far from a half unit, so the rounding cannot go otherwise.
+bool showsAsWritten(const Step &step, int writtenDecimals)
+{
+    static constexpr double kScale[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+    return !step.shownCutDown && writtenDecimals >= 0 && writtenDecimals <= step.decimals && step.decimals <= 6
+        && std::fabs(step.amount) * kScale[step.decimals] < 1125899906842624.0;
+}
 
 // A step's line, null for one the text leaves out; within room made before.
 inline void putLineNumber(TextBuffer &json, int line)
@@ -433,14 +453,18 @@ void appendWorkingJson(std::string &out, const Working &working, const SettingOr
         json.put(",\"amount\":");
         Written &amount = amounts[i];
         amount.at = json.size();
-        numbers.put(json, step.amount);
+        const int amountDecimals = numbers.put(json, step.amount);
         amount.length = json.size() - amount.at;
         json.put(",\"shown\":");
-        const double shown = figures::shownValue(step.amount, stepFormat(step));
-        if (shown == step.amount)
+        if (showsAsWritten(step, amountDecimals)) {
             json.put(json.written(amount.at, amount.length));
-        else
-            numbers.put(json, shown);
+        } else {
+            const double shown = figures::shownValue(step.amount, stepFormat(step));
+            if (shown == step.amount)
+                json.put(json.written(amount.at, amount.length));
+            else
+                numbers.put(json, shown);
+        }
         if (withWords) {
             json.put(",\"sentence\":");
             json.put(sentence);
