@@ -94,11 +94,18 @@ public:
             slot.used = true;
             slot.bits = bits;
             slot.length = static_cast<std::uint8_t>(writeJsonNumber(value, slot.text));
-            const std::string_view text(slot.text, slot.length);
-            const std::size_t point = text.find('.');
-            slot.decimals = text.find_first_of("en") != std::string_view::npos ? -1
-                : point == std::string_view::npos                              ? 0
-                                                  : static_cast<int>(slot.length - point - 1);
+            slot.decimals = 0;
+            bool afterPoint = false;
+            for (std::size_t i = 0; i < slot.length; ++i) {
+                const char c = slot.text[i];
+                if (c == 'e' || c == 'n') { // an exponent, or null
+                    slot.decimals = -1;
+                    break;
+                }
+                if (afterPoint)
+                    ++slot.decimals;
+                afterPoint = afterPoint || c == '.';
+            }
         }
         json.put(std::string_view(slot.text, slot.length));
         return slot.decimals;
