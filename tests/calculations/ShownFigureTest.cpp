@@ -140,6 +140,33 @@ TEST(ShownFigure, ShownValueIsTheNumberOfTheText)
     EXPECT_TRUE(std::isnan(shownValue(std::nan(""), {2})));
 }
 
+// Values already at their decimals take a short way to the number shown;
+// it must be the number of the text all the same, for them, for their
+// neighbouring doubles and for values with a decimal more, at every size.
+TEST(ShownFigure, ShownValueIsTheNumberOfTheTextForManyValues)
+{
+    static constexpr double kPowers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7};
+    std::mt19937_64 random(28);
+    std::uniform_int_distribution<int> decimals(0, 6);
+    std::uniform_int_distribution<int> extra(0, 1);
+    std::uniform_int_distribution<int> digits(1, 15);
+    for (int i = 0; i < 300000; ++i) {
+        const int shown = decimals(random);
+        const int held = shown + extra(random);
+        const auto units
+            = static_cast<double>(random() % static_cast<std::uint64_t>(kPowers[0] * std::pow(10.0, digits(random))));
+        const double value = (random() % 2 ? -units : units) / kPowers[held];
+        for (const double near : {value, std::nextafter(value, 1e300), std::nextafter(value, -1e300)}) {
+            const std::string text = written(near, {shown});
+            if (text.empty())
+                continue;
+            const double number = shownValue(near, {shown});
+            ASSERT_EQ(number, std::stod(text)) << near << " to " << shown;
+            ASSERT_EQ(std::signbit(number), std::signbit(std::stod(text))) << near << " to " << shown;
+        }
+    }
+}
+
 // Half a cent rounds up as people count it, though the double holding it may
 // lie a hair below; a value truly below the half stays down.
 TEST(ShownFigure, HalfACentRoundsAwayFromZero)

@@ -1,5 +1,7 @@
 #include "ShownFigure.h"
 
+#include "DecimalDigits.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -120,40 +122,25 @@ bool showable(double value, int decimals)
 
 char *writeWhole(std::uint64_t number, Grouping grouping, char *out)
 {
-    static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                                     "8081828384858687888990919293949596979899";
-    // The digits two at a time, from the right.
-    char digits[20];
-    char *const end = digits + sizeof digits;
-    char *first = end;
-    while (number >= 100) {
-        const std::size_t pair = static_cast<std::size_t>(number % 100) * 2;
-        number /= 100;
-        first -= 2;
-        first[0] = kPairs[pair];
-        first[1] = kPairs[pair + 1];
-    }
-    if (number >= 10) {
-        first -= 2;
-        first[0] = kPairs[number * 2];
-        first[1] = kPairs[number * 2 + 1];
-    } else {
-        *--first = static_cast<char>('0' + number);
-    }
-    if (grouping == Grouping::Plain) {
-        std::memcpy(out, first, static_cast<std::size_t>(end - first));
-        return out + (end - first);
-    }
+    if (grouping == Grouping::Plain)
+        return writeDecimalDigits(number, out);
     // A blank before each group of three, counted from the right (with
     // LastNineDigitsGrouped only within the last nine digits).
-    for (const char *digit = first; digit < end; ++digit) {
-        const long place = end - digit; // 1 for the units
-        if (digit != first && place % 3 == 0 && (grouping == Grouping::Grouped || place <= 6))
-            *out++ = ' ';
-        *out++ = *digit;
+    const int count = decimalDigitCount(number);
+    int groups = (count - 1) / 3;
+    if (grouping == Grouping::LastNineDigitsGrouped && groups > 2)
+        groups = 2;
+    // The groups from the right, each after its blank, then the digits before them.
+    char *const end = out + count + groups;
+    char *at = end;
+    for (int g = 0; g < groups; ++g) {
+        at -= 3;
+        writeDigitsRightAligned(number % 1000, 3, at);
+        number /= 1000;
+        *--at = ' ';
     }
-    return out;
+    writeDigitsRightAligned(number, static_cast<int>(at - out), out);
+    return end;
 }
 
 } // namespace
@@ -172,11 +159,7 @@ std::size_t writeFigure(double value, FigureFormat format, char *out)
     p = writeWhole(units / scale, format.grouping, p);
     if (decimals > 0) {
         *p++ = '.';
-        std::uint64_t fraction = units % scale;
-        for (int i = decimals - 1; i >= 0; --i) {
-            p[i] = static_cast<char>('0' + fraction % 10);
-            fraction /= 10;
-        }
+        writeDigitsRightAligned(units % scale, decimals, p);
         p += decimals;
     }
     return static_cast<std::size_t>(p - out);
@@ -184,6 +167,20 @@ std::size_t writeFigure(double value, FigureFormat format, char *out)
 
 double shownValue(double value, FigureFormat format)
 {
+    // A value already at its decimals (nearly every one) shows as itself,
+    // found with a product and a quotient: below 2^50 the product lies
+    // within a sixteenth of the exact one, so a whole product is the units
+    // rounding to the nearest finds, and the quotient the figure they give.
+    if (format.cut == Cut::Nearest && format.decimals >= 0 && format.decimals <= 6) {
+        static constexpr double kScale[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+        const double magnitude = std::fabs(value);
+        const double scaled = magnitude * kScale[format.decimals];
+        if (scaled < 1125899906842624.0) {
+            const double units = static_cast<double>(static_cast<std::uint64_t>(scaled));
+            if (units == scaled && units / kScale[format.decimals] == magnitude)
+                return units == 0 ? 0.0 : value;
+        }
+    }
     if (!showable(value, format.decimals))
         return value;
     const bool negative = std::signbit(value);

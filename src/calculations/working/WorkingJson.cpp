@@ -1,7 +1,9 @@
 #include "WorkingJson.h"
 
 #include "Captions.h"
+#include "DecimalDigits.h"
 #include "ShownFigure.h"
+#include "TextBuffer.h"
 
 #include <array>
 #include <charconv>
@@ -49,21 +51,22 @@ const char *operationName(Operation operation)
     return "";
 }
 
-const char *sourceName(Source source)
+// A figure's source with its key, as it follows the amount.
+std::string_view sourcePiece(Source source)
 {
     switch (source) {
     case Source::Input:
-        return "input";
+        return ",\"source\":\"input\"";
     case Source::Setting:
-        return "setting";
+        return ",\"source\":\"setting\"";
     case Source::Rule:
-        return "rule";
+        return ",\"source\":\"rule\"";
     case Source::Constant:
-        return "constant";
+        return ",\"source\":\"constant\"";
     case Source::Step:
-        return "step";
+        return ",\"source\":\"step\"";
     }
-    return "";
+    return {};
 }
 
 // The settings by the value names the batch's columns use.
@@ -75,52 +78,76 @@ const char *settingName(SettingId setting)
     return names[static_cast<std::size_t>(setting)];
 }
 
-// Writes straight into out's own storage: room for a whole piece (a step
-// and its figures) is made once, then each part is a plain copy, without a
-// check and a call per part.
-class JsonBuffer
+// The numbers' texts, kept once written: a row's inputs come back in step
+// after step, and the rules' figures and the constants in every row.
+class NumberTexts
 {
 public:
-    explicit JsonBuffer(std::string &out)
-        : m_out(out)
-        , m_size(out.size())
-    { }
-    ~JsonBuffer() { m_out.resize(m_size); }
-    JsonBuffer(const JsonBuffer &) = delete;
-    JsonBuffer &operator=(const JsonBuffer &) = delete;
-
-    // Room for at least bytes more; the pointer from at() holds until the next call.
-    void makeRoom(std::size_t bytes)
+    // Within room made before (at most JsonNumberCapacity bytes). Returns
+    // the decimals the text has; -1 for one with an exponent or none at all.
+    int put(TextBuffer &json, double value)
     {
-        if (m_size + bytes > m_out.size())
-            m_out.resize(m_size + bytes + 4096);
-    }
-    // A literal, its length known at compile time.
-    template <std::size_t N> void put(const char (&text)[N])
-    {
-        std::memcpy(&m_out[m_size], text, N - 1);
-        m_size += N - 1;
-    }
-    void put(const std::string &text)
-    {
-        std::memcpy(&m_out[m_size], text.data(), text.size());
-        m_size += text.size();
-    }
-    void put(char c) { m_out[m_size++] = c; }
-    // At most JsonNumberCapacity bytes.
-    void number(double value) { m_size += writeJsonNumber(value, &m_out[m_size]); }
-    void lineNumber(int line)
-    {
-        if (line > 0)
-            number(line);
-        else
-            put("null");
+        std::uint64_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        Slot &slot = m_slots[(bits * 0x9E3779B97F4A7C15u) >> 56];
+        if (!slot.used || slot.bits != bits) {
+            slot.used = true;
+            slot.bits = bits;
+            slot.length = static_cast<std::uint8_t>(writeJsonNumber(value, slot.text));
+            slot.decimals = 0;
+            bool afterPoint = false;
+            for (std::size_t i = 0; i < slot.length; ++i) {
+                const char c = slot.text[i];
+                if (c == 'e' || c == 'n') { // an exponent, or null
+                    slot.decimals = -1;
+                    break;
+                }
+                if (afterPoint)
+                    ++slot.decimals;
+                afterPoint = afterPoint || c == '.';
+            }
+        }
+        json.put(std::string_view(slot.text, slot.length));
+        return slot.decimals;
     }
 
 private:
-    std::string &m_out;
-    std::size_t m_size;
+    struct Slot
+    {
+        std::uint64_t bits = 0;
+        bool used = false;
+        std::uint8_t length = 0;
+        int decimals = 0;
+        char text[JsonNumberCapacity];
+    };
+    std::array<Slot, 256> m_slots {};
 };
+
+// Whether a step's amount shows as the number written for it, that number
+// having writtenDecimals decimals: the shortest text that reads back as the
+// amount, with no more decimals than the amount is shown with, is the
+// figure rounding to the nearest shows. Below 2^50 units the amount lies
+// far from a half unit, so the rounding cannot go otherwise.
+bool showsAsWritten(const Step &step, int writtenDecimals)
+{
+    static constexpr double kScale[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+    return !step.shownCutDown && writtenDecimals >= 0 && writtenDecimals <= step.decimals && step.decimals <= 6
+        && std::fabs(step.amount) * kScale[step.decimals] < 1125899906842624.0;
+}
+
+// A step's line, null for one the text leaves out; within room made before.
+inline void putLineNumber(TextBuffer &json, int line)
+{
+    if (line <= 0) {
+        json.put("null");
+    } else if (line < 100) { // every working's lines but the longest
+        if (line >= 10)
+            json.put(figures::kDigitPairs[line * 2]);
+        json.put(figures::kDigitPairs[line * 2 + 1]);
+    } else {
+        json.wroteTo(figures::writeDecimalDigits(static_cast<std::uint64_t>(line), json.at()));
+    }
+}
 
 // A static text as a JSON string, made once: the texts a working is
 // recorded with (value names, captions, sentences, rules' wordings) are
@@ -135,7 +162,6 @@ enum class Quoting {
     FigureHead, // {"name":"Salary","amount":
     StepHead, // {"name":"AnnualSalary","line":
     StepHeadWithCaption, // {"name":"AnnualSalary","caption":"Salary for the year","line":
-    SourcePiece, // ,"source":"input"
 };
 
 // The last text seen at a slot, found without hashing.
@@ -148,10 +174,12 @@ struct QuotedSlot
 template <Quoting quoting> const std::string &quotedStatic(const char *text)
 {
     thread_local std::unordered_map<const char *, std::string> texts;
-    thread_local std::array<QuotedSlot, 512> recent {};
+    // Room for many more texts than a working has, so that two seldom
+    // share a slot and take turns in it.
+    thread_local std::array<QuotedSlot, 2048> recent {};
     // Static texts lie packed together: a multiplying hash spreads them.
     const std::uintptr_t hash = reinterpret_cast<std::uintptr_t>(text) * 0x9E3779B97F4A7C15u;
-    QuotedSlot &slot = recent[hash >> (sizeof(std::uintptr_t) * 8 - 9)];
+    QuotedSlot &slot = recent[hash >> (sizeof(std::uintptr_t) * 8 - 11)];
     if (slot.text != text) {
         const auto [found, added] = texts.try_emplace(text);
         if (added) {
@@ -170,9 +198,6 @@ template <Quoting quoting> const std::string &quotedStatic(const char *text)
                 break;
             case Quoting::StepHead:
                 made = "{\"name\":" + quotedStatic<Quoting::Plain>(text) + ",\"line\":";
-                break;
-            case Quoting::SourcePiece:
-                made = ",\"source\":" + quotedStatic<Quoting::Plain>(text);
                 break;
             case Quoting::StepHeadWithCaption: {
                 Step step;
@@ -199,118 +224,120 @@ const std::string &escaped(const char *text)
     return quotedStatic<Quoting::Escaped>(text);
 }
 
-int nearestBefore(const std::vector<Step> &steps, std::size_t i, const char *name)
-{
-    for (std::size_t j = i; j-- > 0;) {
-        const char *other = steps[j].valueName;
-        if (other == name || (other[0] == name[0] && std::strcmp(other, name) == 0))
-            return static_cast<int>(j);
-    }
-    return -1;
-}
-
 // Room for every part of a step but its texts and its figures': keys,
 // numbers, flags.
 constexpr std::size_t StepRoom = 256 + 3 * JsonNumberCapacity;
 constexpr std::size_t FigureRoom = 160 + 2 * JsonNumberCapacity;
-
-// A number's digits, from the most significant, two at a time: into out,
-// which has room for 20; returns their count.
-int writeDigits(std::uint64_t number, char *out)
-{
-    static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                                     "8081828384858687888990919293949596979899";
-    char reversed[20];
-    char *end = reversed + sizeof reversed;
-    char *at = end;
-    while (number >= 100) {
-        const std::size_t pair = static_cast<std::size_t>(number % 100) * 2;
-        number /= 100;
-        at -= 2;
-        at[0] = kPairs[pair];
-        at[1] = kPairs[pair + 1];
-    }
-    if (number >= 10) {
-        at -= 2;
-        at[0] = kPairs[number * 2];
-        at[1] = kPairs[number * 2 + 1];
-    } else {
-        *--at = static_cast<char>('0' + number);
-    }
-    const int count = static_cast<int>(end - at);
-    std::memcpy(out, at, static_cast<std::size_t>(count));
-    return count;
-}
 
 bool mustEscape(unsigned char c)
 {
     return c < 0x20 || c == '"' || c == '\\';
 }
 
-// The first byte from `from` on that a JSON string must escape (a control
-// character, a quote, a backslash), or the text's size: looked for eight
-// bytes at a time, as the working's text runs to thousands of bytes a row.
-std::size_t nextToEscape(std::string_view text, std::size_t from)
+// Sixteen bytes as one value: the compiler works on them all at once with
+// the processor's vector instructions.
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+
+// The place in sixteen bytes of the first that a JSON string must escape
+// (a control character, a quote, a backslash), or 16 for none.
+int firstEscapeIn(const char *bytes)
 {
-    constexpr std::uint64_t ones = 0x0101010101010101u;
-    constexpr std::uint64_t highs = 0x8080808080808080u;
-    std::size_t i = from;
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, text.data() + i, sizeof word);
-        // A byte below n sets its high bit in (word - n * ones) & ~word;
-        // a byte equal to c is a zero byte of word ^ c * ones.
-        const std::uint64_t quote = word ^ (ones * '"');
-        const std::uint64_t backslash = word ^ (ones * '\\');
-        const std::uint64_t found
-            = ((word - ones * 0x20) & ~word) | ((quote - ones) & ~quote) | ((backslash - ones) & ~backslash);
-        if (found & highs)
-            break;
-    }
-    while (i < text.size() && !mustEscape(static_cast<unsigned char>(text[i])))
-        ++i;
-    return i;
+    Bytes16 block;
+    std::memcpy(&block, bytes, sizeof block);
+    const Bytes16 marks = (block < 0x20) | (block == '"') | (block == '\\');
+    std::uint64_t low;
+    std::uint64_t high;
+    std::memcpy(&low, &marks, sizeof low);
+    std::memcpy(&high, reinterpret_cast<const char *>(&marks) + 8, sizeof high);
+    if (low != 0)
+        return __builtin_ctzll(low) / 8;
+    return high != 0 ? 8 + __builtin_ctzll(high) / 8 : 16;
 }
 
 } // namespace
 
 void appendJsonString(std::string &out, std::string_view text)
 {
-    static constexpr char hex[] = "0123456789abcdef";
-    out.reserve(out.size() + text.size() + 2);
-    out.push_back('"');
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t i = nextToEscape(text, start);
-        out.append(text.data() + start, i - start);
-        if (i == text.size())
-            break;
-        start = i + 1;
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        switch (c) {
-        case '"':
-            out.append("\\\"");
-            break;
-        case '\\':
-            out.append("\\\\");
-            break;
-        case '\n':
-            out.append("\\n");
-            break;
-        case '\r':
-            out.append("\\r");
-            break;
-        case '\t':
-            out.append("\\t");
-            break;
-        default:
-            out.append("\\u00");
-            out.push_back(hex[c >> 4]);
-            out.push_back(hex[c & 0xf]);
+    // A short text with nothing to escape (a header, a cell, a name): one
+    // append of it quoted, without making room in the string twice over.
+    constexpr std::size_t Short = 62;
+    if (text.size() <= Short) {
+        char quoted[Short + 2];
+        quoted[0] = '"';
+        copyBytes(quoted + 1, text.data(), text.size());
+        quoted[text.size() + 1] = '"';
+        std::size_t clean = 0;
+        while (clean < text.size() && !mustEscape(static_cast<unsigned char>(text[clean])))
+            ++clean;
+        if (clean == text.size()) {
+            out.append(quoted, text.size() + 2);
+            return;
         }
     }
-    out.push_back('"');
+    static constexpr char hex[] = "0123456789abcdef";
+    const char *from = text.data();
+    const char *const end = from + text.size();
+    TextBuffer json(out);
+    // Room for the text and its quotes, and for a few escapes; a text with
+    // more makes more room as it goes. The room left always holds the rest
+    // of the text as it is and the closing quote.
+    json.makeRoom(text.size() + 2 + text.size() / 32 + 16);
+    char *to = json.at();
+    char *roomEnd = to + json.room();
+    *to++ = '"';
+    for (;;) {
+        // Sixteen bytes at a time (the working's text runs to thousands
+        // of bytes a row), each block copied whole; then to the first escape.
+        bool escape = false;
+        while (end - from >= 16) {
+            std::memcpy(to, from, 16);
+            const int clean = firstEscapeIn(from);
+            from += clean;
+            to += clean;
+            if (clean < 16) {
+                escape = true;
+                break;
+            }
+        }
+        if (!escape) {
+            while (from < end && !mustEscape(static_cast<unsigned char>(*from)))
+                *to++ = *from++;
+            if (from == end)
+                break;
+        }
+        // An escape takes up to six bytes for one.
+        const std::size_t rest = static_cast<std::size_t>(end - from);
+        if (static_cast<std::size_t>(roomEnd - to) < rest + 6) {
+            json.wroteTo(to);
+            json.makeRoom(rest + 6 + rest / 8 + 16);
+            to = json.at();
+            roomEnd = to + json.room();
+        }
+        const unsigned char c = static_cast<unsigned char>(*from++);
+        *to++ = '\\';
+        switch (c) {
+        case '"':
+        case '\\':
+            *to++ = static_cast<char>(c);
+            break;
+        case '\n':
+            *to++ = 'n';
+            break;
+        case '\r':
+            *to++ = 'r';
+            break;
+        case '\t':
+            *to++ = 't';
+            break;
+        default:
+            std::memcpy(to, "u00", 3);
+            to[3] = hex[c >> 4];
+            to[4] = hex[c & 0xf];
+            to += 5;
+        }
+    }
+    *to++ = '"';
+    json.wroteTo(to);
 }
 
 std::size_t writeJsonNumber(double value, char *out)
@@ -332,62 +359,55 @@ std::size_t writeJsonNumber(double value, char *out)
             char *p = out;
             if (value < 0)
                 *p++ = '-';
-            return static_cast<std::size_t>(p + writeDigits(whole, p) - out);
+            return static_cast<std::size_t>(figures::writeDecimalDigits(whole, p) - out);
         }
     }
     // A whole number or one with up to four decimals below 1e11 (every
     // figure of a batch row): its digits m at the fewest decimals d whose
     // m / 10^d reads back as the value. Doubles there lie far closer than a
     // unit of the fourth decimal, so no other text of as few digits reads
-    // back as the value, and these are the shortest digits.
+    // back as the value, and these are the shortest digits. Where fewer
+    // decimals read back, four do too, with as many more trailing zeros:
+    // one try at four decimals finds them all.
     if (magnitude < 1e11) {
-        static constexpr double kScale[] = {1, 10, 100, 1000, 10000};
-        for (int d = 0; d < 5; ++d) {
-            // The nearest whole number of units (a wrong guess only fails the check below).
-            const double units = static_cast<double>(static_cast<std::uint64_t>(magnitude * kScale[d] + 0.5));
-            if (units / kScale[d] != magnitude)
-                continue;
+        // The nearest whole number of units (a wrong guess only fails the check below).
+        const double units = static_cast<double>(static_cast<std::uint64_t>(magnitude * 1e4 + 0.5));
+        if (units / 1e4 == magnitude) {
             // value = digits * 10^exponent, the digits without trailing zeros.
             std::uint64_t digits = static_cast<std::uint64_t>(units);
-            int exponent = -d;
+            int exponent = -4;
             while (digits % 10 == 0) {
                 digits /= 10;
                 ++exponent;
             }
-            char text[20];
-            const int count = writeDigits(digits, text);
+            const int count = figures::decimalDigitCount(digits);
             // Fixed or scientific, whichever is shorter; fixed on a tie.
             const int scientificExponent = count - 1 + exponent;
             const int scientificLength
                 = count + (count > 1 ? 1 : 0) + 2 + (std::abs(scientificExponent) >= 100 ? 3 : 2);
             const int fixedLength = exponent >= 0 ? count + exponent : count + exponent > 0 ? count + 1 : 2 - exponent;
-            char *p = out;
-            if (value < 0)
-                *p++ = '-';
             if (fixedLength <= scientificLength) {
+                char *p = out;
+                if (value < 0)
+                    *p++ = '-';
                 if (exponent >= 0) {
-                    std::memcpy(p, text, static_cast<std::size_t>(count));
-                    p += count;
-                    std::memset(p, '0', static_cast<std::size_t>(exponent));
-                    p += exponent;
+                    p = figures::writeDecimalDigits(digits, p);
+                    for (int i = 0; i < exponent; ++i)
+                        *p++ = '0';
                 } else if (count + exponent > 0) {
-                    const int whole = count + exponent;
-                    std::memcpy(p, text, static_cast<std::size_t>(whole));
-                    p += whole;
+                    const std::uint64_t scale = figures::kPowersOfTenUpTo19[-exponent];
+                    p = figures::writeDecimalDigits(digits / scale, p);
                     *p++ = '.';
-                    std::memcpy(p, text + whole, static_cast<std::size_t>(-exponent));
+                    figures::writeDigitsRightAligned(digits % scale, -exponent, p);
                     p += -exponent;
                 } else {
                     *p++ = '0';
                     *p++ = '.';
-                    std::memset(p, '0', static_cast<std::size_t>(-exponent - count));
-                    p += -exponent - count;
-                    std::memcpy(p, text, static_cast<std::size_t>(count));
-                    p += count;
+                    figures::writeDigitsRightAligned(digits, -exponent, p);
+                    p += -exponent;
                 }
                 return static_cast<std::size_t>(p - out);
             }
-            break; // scientific: the general writer below
         }
     }
     const std::to_chars_result written = std::to_chars(out, out + JsonNumberCapacity, value);
@@ -404,7 +424,10 @@ void appendWorkingJson(std::string &out, const Working &working, const SettingOr
 {
     const std::vector<Step> &steps = working.steps();
     thread_local std::vector<int> lines;
-    numberLines(working, false, lines);
+    thread_local NumberTexts numbers;
+    thread_local CitedSteps cited;
+    cited.find(working);
+    numberLines(working, false, cited, lines);
     // The columns the row's settings came from, escaped once for the row.
     thread_local std::array<std::string, SettingCount> columns;
     for (std::size_t s = 0; s < SettingCount; ++s) {
@@ -412,7 +435,16 @@ void appendWorkingJson(std::string &out, const Working &working, const SettingOr
         if (origins && origins->column[s])
             appendJsonString(columns[s], origins->column[s]);
     }
-    JsonBuffer json(out);
+    // Where each step's amount was written, so that a figure or a shown
+    // amount of the same value is a copy of its text.
+    struct Written
+    {
+        std::size_t at = 0;
+        std::size_t length = 0;
+    };
+    thread_local std::vector<Written> amounts;
+    amounts.resize(steps.size());
+    TextBuffer json(out);
     json.makeRoom(1);
     json.put('[');
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -424,11 +456,22 @@ void appendWorkingJson(std::string &out, const Working &working, const SettingOr
         if (i > 0)
             json.put(',');
         json.put(head);
-        json.lineNumber(lines[i]);
+        putLineNumber(json, lines[i]);
         json.put(",\"amount\":");
-        json.number(step.amount);
+        Written &amount = amounts[i];
+        amount.at = json.size();
+        const int amountDecimals = numbers.put(json, step.amount);
+        amount.length = json.size() - amount.at;
         json.put(",\"shown\":");
-        json.number(figures::shownValue(step.amount, stepFormat(step)));
+        if (showsAsWritten(step, amountDecimals)) {
+            json.put(json.written(amount.at, amount.length));
+        } else {
+            const double shown = figures::shownValue(step.amount, stepFormat(step));
+            if (shown == step.amount)
+                json.put(json.written(amount.at, amount.length));
+            else
+                numbers.put(json, shown);
+        }
         if (withWords) {
             json.put(",\"sentence\":");
             json.put(sentence);
@@ -447,10 +490,11 @@ void appendWorkingJson(std::string &out, const Working &working, const SettingOr
             json.put(",\"addsNothing\":true");
         json.put(",\"uses\":[");
         bool first = true;
-        for (const Figure &figure : step.uses) {
+        for (std::size_t f = 0; f < step.uses.size(); ++f) {
+            const Figure &figure = step.uses[f];
             const std::string &figureHead = quotedStatic<Quoting::FigureHead>(
                 figure.source == Source::Setting ? settingName(figure.setting) : figure.name);
-            const std::string &source = quotedStatic<Quoting::SourcePiece>(sourceName(figure.source));
+            const std::string_view source = sourcePiece(figure.source);
             const std::string *said = nullptr; // a column or a rule's wording
             if (figure.source == Source::Setting)
                 said = &columns[static_cast<std::size_t>(figure.setting)];
@@ -462,7 +506,13 @@ void appendWorkingJson(std::string &out, const Working &working, const SettingOr
                 json.put(',');
             first = false;
             json.put(figureHead);
-            json.number(figure.amount);
+            const int from = cited.of(i, f);
+            if (from >= 0 && steps[static_cast<std::size_t>(from)].amount == figure.amount) {
+                const Written &same = amounts[static_cast<std::size_t>(from)];
+                json.put(json.written(same.at, same.length));
+            } else {
+                numbers.put(json, figure.amount);
+            }
             json.put(source);
             switch (figure.source) {
             case Source::Setting:
@@ -479,12 +529,10 @@ void appendWorkingJson(std::string &out, const Working &working, const SettingOr
                     json.put(*said);
                 }
                 break;
-            case Source::Step: {
-                const int j = nearestBefore(steps, i, figure.name);
+            case Source::Step:
                 json.put(",\"line\":");
-                json.lineNumber(j >= 0 ? lines[static_cast<std::size_t>(j)] : 0);
+                putLineNumber(json, from >= 0 ? lines[static_cast<std::size_t>(from)] : 0);
                 break;
-            }
             case Source::Input:
             case Source::Constant:
                 break;

@@ -1,9 +1,11 @@
 #include "WorkingText.h"
 
 #include "Captions.h"
+#include "FigureTexts.h"
 #include "IncomeTaxScale.h"
 #include "ShownFigure.h"
 #include "TaxYear.h"
+#include "TextBuffer.h"
 #include "TravelScale.h"
 
 #include <algorithm>
@@ -14,73 +16,84 @@
 namespace working {
 namespace {
 
-constexpr int MostDecimals = 6;
-
-bool sameName(const char *a, const char *b)
+// The text as it is written, with the figures' texts kept for the row and
+// the rows after it.
+class TextOut : public TextBuffer
 {
-    return a == b || (a[0] == b[0] && std::strcmp(a, b) == 0);
-}
+public:
+    TextOut(std::string &out, FigureTexts &texts)
+        : TextBuffer(out)
+        , figureTexts(texts)
+    { }
+
+    FigureTexts &figureTexts;
+};
 
 const char *pick(const Caption &caption, Language language)
 {
     return language == Language::Afrikaans ? caption.afrikaans : caption.english;
 }
 
-const char *captionText(const char *name, Language language)
+// A value's caption in the language, its length known: the name itself
+// for one without a caption.
+std::string_view captionView(const char *name, Language language)
 {
     // The names are static texts: the same pointer finds the same caption,
-    // without hashing its text again.
+    // without hashing its text again, nor counting its length.
     struct Seen
     {
         const char *name = nullptr;
-        const Caption *caption = nullptr;
+        std::string_view english;
+        std::string_view afrikaans;
     };
     thread_local std::array<Seen, 256> seen {};
     Seen &slot = seen[(reinterpret_cast<std::uintptr_t>(name) >> 3) % seen.size()];
     if (slot.name != name) {
+        const Caption *caption = captionOf(name);
         slot.name = name;
-        slot.caption = captionOf(name);
+        slot.english = caption ? caption->english : name;
+        slot.afrikaans = caption ? caption->afrikaans : name;
     }
-    return slot.caption ? pick(*slot.caption, language) : name;
+    return language == Language::Afrikaans ? slot.afrikaans : slot.english;
 }
 
 // The words of the text in both languages.
 struct Words
 {
-    const char *field;
-    const char *settingFromStore;
-    const char *settingFromColumn;
-    const char *rule;
-    const char *line;
-    const char *notPrinted;
-    const char *worked;
-    const char *given;
-    const char *smallerOf;
-    const char *largerOf;
-    const char *smallestOf;
-    const char *largestOf;
-    const char *andWord;
-    const char *cutWholeRand;
-    const char *notBelowZero;
-    const char *roundedCent;
-    const char *roundedRand;
-    const char *roundedDecimals;
-    const char *cutCents;
-    const char *roundedWhole;
-    const char *roundedOneDecimal;
-    const char *sameBracket;
-    const char *bracketUpTo;
-    const char *bracketFrom;
-    const char *bracketAbove;
-    const char *bracketFixed;
-    const char *bracketOfIncome;
-    const char *bracketOfExcess;
-    const char *negativeIncome;
-    const char *cutAsShown;
-    const char *inFull;
-    const char *foldedOne;
-    const char *foldedMany;
-    const char *foldedManyEnd;
+    std::string_view field;
+    std::string_view settingFromStore;
+    std::string_view settingFromColumn;
+    std::string_view rule;
+    std::string_view line;
+    std::string_view notPrinted;
+    std::string_view worked;
+    std::string_view given;
+    std::string_view smallerOf;
+    std::string_view largerOf;
+    std::string_view smallestOf;
+    std::string_view largestOf;
+    std::string_view andWord;
+    std::string_view cutWholeRand;
+    std::string_view notBelowZero;
+    std::string_view roundedCent;
+    std::string_view roundedRand;
+    std::string_view roundedDecimals; // a format, its %d the decimals (and a literal, so ending in a nul)
+    std::string_view cutCents;
+    std::string_view roundedWhole;
+    std::string_view roundedOneDecimal;
+    std::string_view sameBracket;
+    std::string_view bracketUpTo;
+    std::string_view bracketFrom;
+    std::string_view bracketAbove;
+    std::string_view bracketFixed;
+    std::string_view bracketOfIncome;
+    std::string_view bracketOfExcess;
+    std::string_view negativeIncome;
+    std::string_view cutAsShown;
+    std::string_view inFull;
+    std::string_view foldedOne;
+    std::string_view foldedMany;
+    std::string_view foldedManyEnd;
 };
 
 constexpr Words kEnglish {"field", "setting, from the Setup panel's store", "setting, from this row's column ",
@@ -112,12 +125,12 @@ const Words &wordsFor(Language language)
     return language == Language::Afrikaans ? kAfrikaans : kEnglish;
 }
 
-void append(std::string &out, const char *text)
+void append(TextOut &out, std::string_view text)
 {
     out.append(text);
 }
 
-void appendNumber(std::string &out, long long number)
+void appendNumber(TextOut &out, long long number)
 {
     char text[24];
     char *end = text + sizeof text;
@@ -130,70 +143,43 @@ void appendNumber(std::string &out, long long number)
     } while (n > 0);
     if (negative)
         *--at = '-';
-    out.append(at, static_cast<std::size_t>(end - at));
+    out.append(std::string_view(at, static_cast<std::size_t>(end - at)));
 }
 
-void appendTwoDigits(std::string &out, int n)
+void appendTwoDigits(TextOut &out, int n)
 {
-    out.push_back(static_cast<char>('0' + n / 10 % 10));
-    out.push_back(static_cast<char>('0' + n % 10));
+    out.append(static_cast<char>('0' + n / 10 % 10));
+    out.append(static_cast<char>('0' + n % 10));
 }
 
-// How far a magnitude lies from the nearest whole number. Below 2^52 the
-// whole number is found by a cast rather than a call (the working's text
-// asks this of every figure): near a half, where the cast may pick the
-// other neighbour, either distance is near a half.
-double distanceFromWhole(double magnitude)
+void appendFigure(TextOut &out, double value, int decimals)
 {
-    if (magnitude >= 4503599627370496.0)
-        return std::fabs(magnitude - std::round(magnitude));
-    return std::fabs(magnitude - static_cast<double>(static_cast<std::uint64_t>(magnitude + 0.5)));
+    out.append(out.figureTexts.shown(value, decimals, figures::Cut::Nearest));
 }
 
-int heldDecimals(double value, int least)
+void appendShownAmount(TextOut &out, const Step &step)
 {
-    if (!std::isfinite(value))
-        return least;
-    static constexpr double kPowers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
-    for (int d = std::max(least, 0); d < MostDecimals; ++d) {
-        if (distanceFromWhole(std::fabs(value * kPowers[d])) < 1e-6)
-            return d;
-    }
-    return MostDecimals;
+    out.append(out.figureTexts.shown(step.amount, step.decimals, stepFormat(step).cut));
 }
 
-void appendFigure(std::string &out, double value, int decimals)
+void appendHeld(TextOut &out, double value, int least)
 {
-    char text[figures::FigureTextCapacity];
-    const std::size_t length
-        = figures::writeFigure(value, {decimals, figures::Grouping::Grouped, figures::Cut::Nearest}, text);
-    out.append(text, length);
+    out.append(out.figureTexts.held(value, least).text);
 }
 
-void appendShownAmount(std::string &out, const Step &step)
-{
-    char text[figures::FigureTextCapacity];
-    out.append(text, figures::writeFigure(step.amount, stepFormat(step, figures::Grouping::Grouped), text));
-}
-
-void appendHeld(std::string &out, double value, int least)
-{
-    appendFigure(out, value, heldDecimals(value, least));
-}
-
-void appendRand(std::string &out, double wholeRand)
+void appendRand(TextOut &out, double wholeRand)
 {
     out.append("R ");
     appendFigure(out, wholeRand, 0);
 }
 
-void appendDate(std::string &out, int dayNumber)
+void appendDate(TextOut &out, int dayNumber)
 {
     const QDate date = taxrules::dateFromDayNumber(dayNumber);
     appendTwoDigits(out, date.day());
-    out.push_back('/');
+    out.append('/');
     appendTwoDigits(out, date.month());
-    out.push_back('/');
+    out.append('/');
     appendTwoDigits(out, date.year() / 100);
     appendTwoDigits(out, date.year() % 100);
 }
@@ -205,7 +191,7 @@ bool isPerCent(const Figure &figure)
 
 // A figure's value as it is written: a date as its date, a rate with its
 // per cent sign when asked, any other with every decimal it holds.
-void appendValue(std::string &out, const Figure &figure, bool withPercentSign, bool asShown)
+void appendValue(TextOut &out, const Figure &figure, bool withPercentSign, bool asShown)
 {
     if (figure.shape == Shape::Date) {
         appendDate(out, static_cast<int>(figure.amount));
@@ -219,7 +205,7 @@ void appendValue(std::string &out, const Figure &figure, bool withPercentSign, b
         out.append(" %");
 }
 
-void appendBracketWording(std::string &out, double income, Language language)
+void appendBracketWording(TextOut &out, double income, Language language)
 {
     const Words &w = wordsFor(language);
     const taxrules::IncomeTaxBracket b = taxrules::incomeTaxBracketFor(income);
@@ -227,7 +213,7 @@ void appendBracketWording(std::string &out, double income, Language language)
         append(out, w.bracketUpTo);
         appendRand(out, b.upperEdge);
         out.append(": ");
-        appendFigure(out, b.ratePercent, heldDecimals(b.ratePercent, 0));
+        appendHeld(out, b.ratePercent, 0);
         out.append(" ");
         append(out, w.bracketOfIncome);
         return;
@@ -244,13 +230,12 @@ void appendBracketWording(std::string &out, double income, Language language)
     append(out, w.bracketFixed);
     appendFigure(out, b.fixedAmount, 0);
     out.append(" + ");
-    appendFigure(out, b.ratePercent, heldDecimals(b.ratePercent, 0));
+    appendHeld(out, b.ratePercent, 0);
     append(out, w.bracketOfExcess);
     appendRand(out, b.lowerEdge);
 }
 
-void appendSource(
-    std::string &out, const Figure &figure, int citedLine, bool repeatsBracket, const TextOptions &options)
+void appendSource(TextOut &out, const Figure &figure, int citedLine, bool repeatsBracket, const TextOptions &options)
 {
     const Words &w = wordsFor(options.language);
     switch (figure.source) {
@@ -318,11 +303,11 @@ void appendSource(
     }
 }
 
-const char *figureCaption(const Figure &figure, Language language)
+std::string_view figureCaption(const Figure &figure, Language language)
 {
     if (figure.source == Source::Setting)
         return pick(settingCaption(figure.setting), language);
-    return captionText(figure.name, language);
+    return captionView(figure.name, language);
 }
 
 // The operands a step works with: its figures less the reasons.
@@ -417,11 +402,11 @@ double workedAgain(const Step &step, const Operands &o, bool *known)
     return step.amount;
 }
 
-bool appendArithmetic(std::string &out, const Step &step, const Operands &o, const Words &w);
+bool appendArithmetic(TextOut &out, const Step &step, const Operands &o, const Words &w);
 
 // One operand in the arithmetic: a negative one after the first in brackets.
 void appendOperand(
-    std::string &out, const Figure &figure, bool first, bool percentSign, bool asShown, const Step *exactly = nullptr)
+    TextOut &out, const Figure &figure, bool first, bool percentSign, bool asShown, const Step *exactly = nullptr)
 {
     if (exactly) {
         Operands inner;
@@ -442,7 +427,7 @@ void appendOperand(
         out.append(")");
 }
 
-void appendList(std::string &out, const Operands &o, const Words &w)
+void appendList(TextOut &out, const Operands &o, const Words &w)
 {
     for (std::size_t i = 0; i < o.size; ++i) {
         if (i > 0)
@@ -453,7 +438,7 @@ void appendList(std::string &out, const Operands &o, const Words &w)
 
 // The arithmetic as one line a person can key in; false when the step's
 // operation has none (a choice the sentence explains).
-bool appendArithmetic(std::string &out, const Step &step, const Operands &o, const Words &w)
+bool appendArithmetic(TextOut &out, const Step &step, const Operands &o, const Words &w)
 {
     const char *times = " × ";
     const char *over = " ÷ ";
@@ -584,7 +569,7 @@ bool close(double a, double b)
 }
 
 // "= 1 486.875 → 1 486.88 (rounded to the cent)", with any cut on the way.
-void appendResult(std::string &out, const Step &step, double worked, bool known, const Words &w)
+void appendResult(TextOut &out, const Step &step, double worked, bool known, const Words &w)
 {
     out.append(" = ");
     if (known && !close(worked, step.amount)) {
@@ -608,7 +593,7 @@ void appendResult(std::string &out, const Step &step, double worked, bool known,
     } else {
         appendHeld(out, step.amount, step.decimals);
     }
-    if (heldDecimals(step.amount, step.decimals) > step.decimals) {
+    if (out.figureTexts.held(step.amount, step.decimals).decimals > step.decimals) {
         out.append(" → ");
         appendShownAmount(out, step);
         if (step.shownCutDown) {
@@ -621,20 +606,10 @@ void appendResult(std::string &out, const Step &step, double worked, bool known,
             out.append(w.roundedOneDecimal);
         } else {
             char text[64];
-            const int length = std::snprintf(text, sizeof text, w.roundedDecimals, step.decimals);
-            out.append(text, static_cast<std::size_t>(length));
+            const int length = std::snprintf(text, sizeof text, w.roundedDecimals.data(), step.decimals);
+            out.append(std::string_view(text, static_cast<std::size_t>(length)));
         }
     }
-}
-
-// The step of the same name nearest before step i, or -1.
-int citedStep(const std::vector<Step> &steps, std::size_t i, const char *name)
-{
-    for (std::size_t j = i; j-- > 0;) {
-        if (sameName(steps[j].valueName, name))
-            return static_cast<int>(j);
-    }
-    return -1;
 }
 
 std::size_t operandCount(const Step &step)
@@ -664,10 +639,10 @@ std::size_t writeHeldFigure(double value, int leastDecimals, char *out)
 
 const char *stepCaption(const Step &step, Language language)
 {
-    return captionText(step.valueName, language);
+    return captionView(step.valueName, language).data();
 }
 
-void numberLines(const Working &working, bool showFolded, std::vector<int> &lines)
+void numberLines(const Working &working, bool showFolded, const CitedSteps &cited, std::vector<int> &lines)
 {
     const std::vector<Step> &steps = working.steps();
     lines.assign(steps.size(), 0);
@@ -681,10 +656,8 @@ void numberLines(const Working &working, bool showFolded, std::vector<int> &line
             printed[i] = showFolded || !step.addsNothing || holdsSetting(step);
         if (!printed[i])
             continue;
-        for (const Figure &figure : step.uses) {
-            if (figure.source != Source::Step)
-                continue;
-            const int j = citedStep(steps, i, figure.name);
+        for (std::size_t k = 0; k < step.uses.size(); ++k) {
+            const int j = cited.of(i, k);
             if (j >= 0)
                 printed[static_cast<std::size_t>(j)] = 1;
         }
@@ -696,13 +669,17 @@ void numberLines(const Working &working, bool showFolded, std::vector<int> &line
     }
 }
 
-void appendWorkingText(std::string &out, const Working &working, const TextOptions &options)
+void appendWorkingText(std::string &text, const Working &working, const TextOptions &options)
 {
+    thread_local FigureTexts figureTexts;
+    TextOut out(text, figureTexts);
     const Words &w = wordsFor(options.language);
     const bool afrikaans = options.language == Language::Afrikaans;
     const std::vector<Step> &steps = working.steps();
     thread_local std::vector<int> lines;
-    numberLines(working, options.showFolded, lines);
+    thread_local CitedSteps cited;
+    cited.find(working);
+    numberLines(working, options.showFolded, cited, lines);
     int folded = 0;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const Step &step = steps[i];
@@ -712,7 +689,7 @@ void appendWorkingText(std::string &out, const Working &working, const TextOptio
         }
         appendNumber(out, lines[i]);
         out.append(". ");
-        out.append(stepCaption(step, options.language));
+        out.append(captionView(step.valueName, options.language));
         out.append(" = ");
         appendShownAmount(out, step);
         out.append("\n");
@@ -725,11 +702,13 @@ void appendWorkingText(std::string &out, const Working &working, const TextOptio
         const bool signed_ = step.operation == Operation::Sum || step.operation == Operation::SumOfShown
             || step.operation == Operation::Difference;
         // In a sum times a rate, the figures summed carry their signs.
-        const std::size_t summed = step.operation == Operation::SumProductQuotient ? std::max<std::size_t>(operandCount(step), 2) - 2 : 0;
+        const std::size_t summed
+            = step.operation == Operation::SumProductQuotient ? std::max<std::size_t>(operandCount(step), 2) - 2 : 0;
         std::size_t operandAt = 0;
         bool firstOperand = true;
         bool bracketSaid = false;
-        for (const Figure &figure : step.uses) {
+        for (std::size_t f = 0; f < step.uses.size(); ++f) {
+            const Figure &figure = step.uses[f];
             out.append("   ");
             if (figure.reason) {
                 out.append(w.given);
@@ -754,28 +733,28 @@ void appendWorkingText(std::string &out, const Working &working, const TextOptio
                 out.append(" ");
                 appendValue(out, figure, figure.shape == Shape::Percent, step.operation == Operation::SumOfShown);
             }
-            int cited = 0;
-            if (figure.source == Source::Step) {
-                const int j = citedStep(steps, i, figure.name);
-                cited = j >= 0 ? lines[static_cast<std::size_t>(j)] : 0;
-            }
+            const int j = cited.of(i, f);
+            const int citedLine = j >= 0 ? lines[static_cast<std::size_t>(j)] : 0;
             const bool bracket = figure.source == Source::Rule && figure.wording == RuleWording::IncomeTaxBracket;
-            appendSource(out, figure, cited, bracket && bracketSaid, options);
+            appendSource(out, figure, citedLine, bracket && bracketSaid, options);
             bracketSaid = bracketSaid || bracket;
             out.append("\n");
         }
         Operands operands;
-        for (const Figure &figure : step.uses) {
+        for (std::size_t f = 0; f < step.uses.size(); ++f) {
+            const Figure &figure = step.uses[f];
             if (figure.reason)
                 continue;
             const std::size_t k = operands.size++;
             operands.figure[k] = &figure;
-            if (figure.source == Source::Step && heldDecimals(figure.amount, figure.decimals) == MostDecimals) {
-                const int j = citedStep(steps, i, figure.name);
-                const Step *cited = j >= 0 ? &steps[static_cast<std::size_t>(j)] : nullptr;
-                if (cited && cited->amount == figure.amount
-                    && (cited->operation == Operation::Quotient || cited->operation == Operation::ProductQuotient))
-                    operands.exactly[k] = cited;
+            if (figure.source == Source::Step
+                && out.figureTexts.held(figure.amount, figure.decimals).decimals == MostDecimals) {
+                const int j = cited.of(i, f);
+                const Step *quotient = j >= 0 ? &steps[static_cast<std::size_t>(j)] : nullptr;
+                if (quotient && quotient->amount == figure.amount
+                    && (quotient->operation == Operation::Quotient
+                        || quotient->operation == Operation::ProductQuotient))
+                    operands.exactly[k] = quotient;
             }
         }
         const std::size_t before = out.size();
@@ -787,9 +766,9 @@ void appendWorkingText(std::string &out, const Working &working, const TextOptio
             appendResult(out, step, worked, known, w);
             out.append("\n");
         } else {
-            out.resize(before);
+            out.cutTo(before);
             // A step the sentence explains still shows the amount it holds in full.
-            if (heldDecimals(step.amount, step.decimals) > step.decimals) {
+            if (out.figureTexts.held(step.amount, step.decimals).decimals > step.decimals) {
                 out.append("   ");
                 out.append(w.inFull);
                 appendHeld(out, step.amount, step.decimals);

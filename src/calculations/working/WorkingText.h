@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CitedSteps.h"
 #include "ShownFigure.h"
 #include "Working.h"
 
@@ -39,8 +40,8 @@ struct TextOptions
 
 // The line each step is printed on, 1, 2, 3 ... as printed; 0 for a step
 // left out. A step that adds nothing is left out unless asked for, unless a
-// printed step cites it or it holds a setting.
-void numberLines(const Working &working, bool showFolded, std::vector<int> &lines);
+// printed step cites it or it holds a setting. cited: found for this working.
+void numberLines(const Working &working, bool showFolded, const CitedSteps &cited, std::vector<int> &lines);
 
 // The text as UTF-8, appended to out: the quick form for the batch.
 void appendWorkingText(std::string &out, const Working &working, const TextOptions &options);

@@ -70,6 +70,39 @@ TEST(JsonNumber, WritesWhatToCharsWritesForManyFiguresAndOddValues)
     }
 }
 
+// A step's "shown" is written on a short way when its amount already has
+// no more decimals than it is shown with; it must be what the figure's own
+// rounding gives all the same, rounded or cut down, at every size.
+TEST(JsonNumber, AStepsShownAmountIsTheShownValueOfItsAmount)
+{
+    static constexpr double kPowers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7};
+    std::mt19937_64 random(28);
+    working::Working working;
+    for (int i = 0; i < 20000; ++i) {
+        working::Step step;
+        step.valueName = "Amount";
+        step.decimals = static_cast<int>(random() % 7);
+        step.shownCutDown = random() % 4 == 0;
+        const int digits = 1 + static_cast<int>(random() % 17);
+        const auto units = static_cast<double>(random() % static_cast<std::uint64_t>(std::pow(10.0, digits)));
+        step.amount = (random() % 2 ? -units : units) / kPowers[random() % 8];
+        if (random() % 4 == 0)
+            step.amount /= 12;
+        working.add(step);
+    }
+    std::string json;
+    working::appendWorkingJson(json, working, nullptr, false);
+    std::size_t at = 0;
+    for (const working::Step &step : working.steps()) {
+        at = json.find("\"shown\":", at);
+        ASSERT_NE(at, std::string::npos);
+        at += 8;
+        const std::string shown = json.substr(at, json.find(',', at) - at);
+        ASSERT_EQ(shown, quick(figures::shownValue(step.amount, working::stepFormat(step))))
+            << step.amount << " to " << step.decimals << (step.shownCutDown ? " cut down" : "");
+    }
+}
+
 } // namespace
 
 namespace {
@@ -104,6 +137,26 @@ std::string escapedByHand(const std::string &text)
 // Strings are scanned eight bytes at a time: a character to escape at every
 // place of a word, at the ends, in runs, beside UTF-8 and bytes near the
 // ones looked for.
+// Long texts as well, escapes thin or thick (a text of nothing but control
+// characters grows to six times its length), after what the string holds.
+TEST(JsonString, EscapesLongTextsWithFewOrManyEscapes)
+{
+    const std::string pieces[]
+        = {"\"", "\\", "\n", "\t", std::string(1, '\0'), "\x1f", "a", "é", "½ × ", "Salary ", "\x7f"};
+    std::mt19937_64 random(28);
+    for (int i = 0; i < 3000; ++i) {
+        const std::size_t length = random() % 600;
+        const bool escapesOnly = random() % 2 == 0; // the first six pieces
+        std::string text;
+        while (text.size() < length)
+            text += pieces[escapesOnly ? random() % 6 : random() % 11];
+        std::string out = std::string(random() % 40, 'x');
+        const std::string before = out;
+        working::appendJsonString(out, text);
+        ASSERT_EQ(out, before + escapedByHand(text)) << i;
+    }
+}
+
 TEST(JsonString, EscapesWhatJsonMustAtEveryPlace)
 {
     const std::string specials[] = {"\"", "\\", "\n", "\r", "\t", std::string(1, '\0'), "\x01", "\x1f"};

@@ -2,6 +2,7 @@
 #include "WorkingJson.h"
 #include "WorkingText.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -62,6 +63,54 @@ TEST(WorkingExpected, TextAndJsonOfStoredCasesStayAsTheyWere)
         }
         EXPECT_EQ(kept, kCasesPerCalculator) << calculator;
     }
+}
+
+// Every byte the batch writes of a working, over many more cases than the
+// files above hold: the text in both languages, folded and not, the JSON
+// with and without words, settings from columns (one header needing
+// escapes) and from the store, each appended after what a line already
+// holds and the text once more as a JSON string. Kept as one digest a
+// calculator, so that the writers can be made quicker without a byte of
+// their output changing.
+TEST(WorkingExpected, EveryByteWrittenOfManyCasesStaysAsItWas)
+{
+    constexpr std::uint32_t kSeeds = 60;
+    working::SettingOrigins fromColumns;
+    const char *headers[] = {"Pension %", "Employer \"pension\"", "UIF\temployee", "UIF employer", "SDL", "Provident",
+        "Employer provident", "UIF limit"};
+    for (std::size_t s = 1; s < working::SettingCount; ++s)
+        fromColumns.column[s] = headers[s - 1];
+    QByteArray digests;
+    for (const std::string &calculator : calculatorsWithWorking()) {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
+            const WorkingCase c = workingCaseFor(calculator, seed);
+            if (!c.calculated)
+                continue;
+            for (const working::SettingOrigins *origins : {static_cast<const working::SettingOrigins *>(nullptr),
+                     static_cast<const working::SettingOrigins *>(&fromColumns)}) {
+                std::string bytes = "{\"row\":";
+                for (const bool showFolded : {false, true}) {
+                    for (const working::Language language :
+                        {working::Language::English, working::Language::Afrikaans}) {
+                        working::TextOptions options;
+                        options.showFolded = showFolded;
+                        options.language = language;
+                        options.origins = origins;
+                        std::string text = "\n";
+                        working::appendWorkingText(text, c.working, options);
+                        bytes += text;
+                        working::appendJsonString(bytes, text);
+                    }
+                }
+                working::appendWorkingJson(bytes, c.working, origins, true);
+                working::appendWorkingJson(bytes, c.working, origins, false);
+                hash.addData(QByteArray::fromStdString(bytes));
+            }
+        }
+        digests += QByteArray::fromStdString(calculator) + ' ' + hash.result().toHex() + '\n';
+    }
+    compareWithFile(QStringLiteral("digests.txt"), digests);
 }
 
 } // namespace
