@@ -1,5 +1,7 @@
 // Rows per second through kr2004-batch's whole path: read the CSV, take the
-// cells, calculate, format the results and write the CSV, on one core.
+// cells, calculate, format the results and write the CSV or JSON lines. Wall
+// time, as JSON lines with the working use every core; the CPU column is
+// the whole process's.
 #include "BatchRun.h"
 #include "CalculatorAdapter.h"
 #include "JsonLinesSink.h"
@@ -175,15 +177,16 @@ void BatchNetToGrossAnnual(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BatchAnnualCheck)->Unit(benchmark::kMillisecond);
-BENCHMARK(BatchNetToGrossAnnual)->Unit(benchmark::kMillisecond);
-BENCHMARK(BatchAnnualCheckDetail1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BatchAnnualCheckDetail2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BatchAnnualCheckJsonLinesDetail1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BatchAnnualCheckJsonLines)->Unit(benchmark::kMillisecond);
-BENCHMARK(BatchAnnualCheckJsonLinesDetail2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BatchNetToGrossAnnualJsonLinesDetail2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BatchNetToGrossAnnualDetail1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BatchNetToGrossAnnualDetail2)->Unit(benchmark::kMillisecond);
+// Wall time for the rate; the process's CPU time beside it.
+BENCHMARK(BatchAnnualCheck)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BatchNetToGrossAnnual)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BatchAnnualCheckDetail1)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BatchAnnualCheckDetail2)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BatchAnnualCheckJsonLinesDetail1)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BatchAnnualCheckJsonLines)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BatchAnnualCheckJsonLinesDetail2)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BatchNetToGrossAnnualJsonLinesDetail2)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BatchNetToGrossAnnualDetail1)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BatchNetToGrossAnnualDetail2)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
