@@ -1,14 +1,34 @@
 #include "BatchRun.h"
 
-#include "BatchRunParts.h"
 #include "JsonLinesSink.h"
 #include "LinePipeline.h"
 
 #include <algorithm>
 
-using namespace batchrun;
-
 namespace {
+
+bool isBlank(std::string_view text)
+{
+    for (const char c : text) {
+        if (c != ' ' && c != '\t')
+            return false;
+    }
+    return true;
+}
+
+bool allBlank(const std::vector<std::string_view> &fields)
+{
+    for (const std::string_view field : fields) {
+        if (!isBlank(field))
+            return false;
+    }
+    return true;
+}
+
+bool stopped(const StopFlag *stop)
+{
+    return stop && stop->load(std::memory_order_relaxed) != 0;
+}
 
 bool isDigitChar(char c)
 {
@@ -131,25 +151,10 @@ BatchResult BatchRun::run(RowSink &output, const StopFlag *stop, const Progress 
     row.working = m_detail > 0 ? &m_working : nullptr;
     row.origins = &m_origins;
     while (!output.failed()) {
-        if (stopped(stop)) {
-            result.interrupted = true;
+        const std::vector<std::string_view> *next = nextRow(stop, result);
+        if (!next)
             break;
-        }
-        const CsvReader::Status status = m_reader.next();
-        if (status == CsvReader::Status::Interrupted)
-            continue;
-        if (status == CsvReader::Status::End)
-            break;
-        if (status == CsvReader::Status::Failed) {
-            result.fileError = m_reader.failure();
-            break;
-        }
-        const std::vector<std::string_view> &fields = m_reader.fields();
-        // A spreadsheet's empty line (",,,,") is no row to calculate.
-        if (m_reader.recordProblem().empty() && allBlank(fields)) {
-            ++result.skippedRows;
-            continue;
-        }
+        const std::vector<std::string_view> &fields = *next;
         row.calculated = calculateRow(fields);
         m_amountColumns.count(fields);
         row.line = m_reader.line();
@@ -163,11 +168,42 @@ BatchResult BatchRun::run(RowSink &output, const StopFlag *stop, const Progress 
         if (progress && result.rows % ProgressEvery == 0)
             progress(result.rows);
     }
+    endRun(output, result);
+    return result;
+}
+
+const std::vector<std::string_view> *BatchRun::nextRow(const StopFlag *stop, BatchResult &result)
+{
+    for (;;) {
+        if (stopped(stop)) {
+            result.interrupted = true;
+            return nullptr;
+        }
+        const CsvReader::Status status = m_reader.next();
+        if (status == CsvReader::Status::Interrupted)
+            continue;
+        if (status == CsvReader::Status::End)
+            return nullptr;
+        if (status == CsvReader::Status::Failed) {
+            result.fileError = m_reader.failure();
+            return nullptr;
+        }
+        const std::vector<std::string_view> &fields = m_reader.fields();
+        // A spreadsheet's empty line (",,,,") is no row to calculate.
+        if (m_reader.recordProblem().empty() && allBlank(fields)) {
+            ++result.skippedRows;
+            continue;
+        }
+        return &fields;
+    }
+}
+
+void BatchRun::endRun(RowSink &output, BatchResult &result)
+{
     m_reader.setBeforeRead({});
     if (!output.flush())
         result.outputError = output.failure();
     result.rowsWritten = output.rowsWritten();
-    return result;
 }
 
 bool BatchRun::readInputs(const std::vector<std::string_view> &fields)
@@ -239,6 +275,13 @@ bool BatchRun::calculateRow(const std::vector<std::string_view> &fields)
 void BatchRun::placeRowError(const std::string &column)
 {
     placeError(m_rowError, m_reader.line(), column);
+}
+
+void BatchRun::placeError(std::string &message, long long line, const std::string &column)
+{
+    std::string place = "line " + std::to_string(line);
+    place += column.empty() ? ": " : ", " + column + ": ";
+    message.insert(0, place);
 }
 
 BatchResult runBatchOnText(

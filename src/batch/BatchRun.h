@@ -102,12 +102,18 @@ public:
     BatchResult run(RowSink &output, const StopFlag *stop = nullptr, const Progress &progress = {});
 
 private:
+    // The next row's cells, passing over rows of empty cells; null when the
+    // run ends there (stopped, the file's end or a failure, in result).
+    const std::vector<std::string_view> *nextRow(const StopFlag *stop, BatchResult &result);
+    // Passes on what the output holds and notes how it ended.
+    void endRun(RowSink &output, BatchResult &result);
     // Takes the row's cells into m_inputs, m_settings and m_origins; false,
     // with m_rowError, when a cell or the settings fail.
     bool readInputs(const std::vector<std::string_view> &fields);
     bool calculateRow(const std::vector<std::string_view> &fields);
     // Starts the row's message with its line and, when known, its column.
     void placeRowError(const std::string &column);
+    static void placeError(std::string &message, long long line, const std::string &column);
     // The run when the sink's rows are lines made apart: the rows are read
     // here and calculated and made into lines on worker threads, one
     // calculator each. False, having done nothing, without line workers or

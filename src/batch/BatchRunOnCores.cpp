@@ -4,12 +4,9 @@
 // row at a time gives: the same calculator, made again for each worker.
 #include "BatchRun.h"
 
-#include "BatchRunParts.h"
 #include "LinePipeline.h"
 
 #include <memory>
-
-using namespace batchrun;
 
 namespace {
 
@@ -86,25 +83,10 @@ bool BatchRun::runOnCores(
         output.flush();
     });
     while (!output.failed()) {
-        if (stopped(stop)) {
-            result.interrupted = true;
+        const std::vector<std::string_view> *next = nextRow(stop, result);
+        if (!next)
             break;
-        }
-        const CsvReader::Status status = m_reader.next();
-        if (status == CsvReader::Status::Interrupted)
-            continue;
-        if (status == CsvReader::Status::End)
-            break;
-        if (status == CsvReader::Status::Failed) {
-            result.fileError = m_reader.failure();
-            break;
-        }
-        const std::vector<std::string_view> &fields = m_reader.fields();
-        // A spreadsheet's empty line (",,,,") is no row to calculate.
-        if (m_reader.recordProblem().empty() && allBlank(fields)) {
-            ++result.skippedRows;
-            continue;
-        }
+        const std::vector<std::string_view> &fields = *next;
         RowRecord seen;
         seen.line = m_reader.line();
         seen.cells = &fields;
@@ -126,9 +108,6 @@ bool BatchRun::runOnCores(
         pipeline.add();
     }
     pipeline.finish();
-    m_reader.setBeforeRead({});
-    if (!output.flush())
-        result.outputError = output.failure();
-    result.rowsWritten = output.rowsWritten();
+    endRun(output, result);
     return true;
 }
