@@ -51,14 +51,13 @@ bool JsonLinesSink::accept(const RowRecord &row)
 
 void JsonLinesSink::make(const RowRecord &row, std::string &lines) const
 {
-    const std::string error(row.error);
     JsonRow json;
     json.headers = &m_keys;
     json.fields = row.cells;
     json.outputs = m_header.outputs;
     json.results = row.results;
     json.calculated = row.calculated;
-    json.error = &error;
+    json.error = row.error;
     json.working = m_header.detail > 0 ? row.working : nullptr;
     json.origins = row.origins;
     json.detail = m_header.detail;

@@ -27,7 +27,7 @@ LinePipeline::LinePipeline(Make make, Deliver deliver, unsigned workers)
     : m_make(std::move(make))
     , m_deliver(std::move(deliver))
     // Enough to keep every worker busy while the adding thread reads on.
-    , m_mostOut(2 * static_cast<std::size_t>(std::max(workers, 1u)))
+    , m_mostOut(2 * static_cast<std::size_t>(workers))
 {
     m_workers.reserve(workers);
     for (unsigned w = 0; w < workers; ++w)
@@ -79,19 +79,12 @@ void LinePipeline::submit()
 {
     Chunk *chunk = m_filling.get();
     chunk->text.clear();
-    if (m_workers.empty()) {
-        for (std::size_t r = 0; r < chunk->count; ++r)
-            m_make(chunk->rows[r], 0, chunk->text);
-        chunk->done = true;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_queue.push_back(chunk);
         m_out.push_back(std::move(m_filling));
-    } else {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_queue.push_back(chunk);
-            m_out.push_back(std::move(m_filling));
-        }
-        m_workArrived.notify_one();
     }
+    m_workArrived.notify_one();
     deliver(m_mostOut);
 }
 

@@ -48,6 +48,7 @@ public:
 
     static constexpr std::size_t ChunkRows = 64;
 
+    // workers: at least one.
     LinePipeline(Make make, Deliver deliver, unsigned workers);
     ~LinePipeline();
     LinePipeline(const LinePipeline &) = delete;

@@ -67,7 +67,7 @@ void appendJsonLine(std::string &out, const JsonRow &row)
     if (row.calculated)
         out.append("null");
     else
-        appendJsonString(out, *row.error);
+        appendJsonString(out, row.error);
     const bool withWorking = row.working && row.calculated;
     if (row.detail >= 1) {
         out.append(",\"steps\":");

@@ -54,7 +54,7 @@ struct JsonRow
     const std::vector<OutputColumn> *outputs = nullptr;
     const double *results = nullptr;
     bool calculated = false;
-    const std::string *error = nullptr;
+    std::string_view error; // empty when calculated
     const working::Working *working = nullptr; // null below detail 1
     const working::SettingOrigins *origins = nullptr; // which of the row's settings its own columns gave
     int detail = 0;
